@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// Makes its object a sheet of widgets that covers the screen, with its origin in the middle. The sheet is at least
+/// 1080 x 1920 canvas units, and longer or wider on a screen of another shape. Canvases don't nest.
+class Canvas : public Component {
+ public:
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+  static constexpr Vec2 kReferenceSize{1080, 1920};
+
+  /// Adds a canvas to `object` and gives the object the screen's size.
+  static Canvas& AddTo(SceneObject& object, int sortOrder, RenderMode mode = RenderMode::ScreenSpaceCamera);
+  /// Screen pixels to the canvas unit.
+  static float PixelsPerUnit();
+  /// From the world positions of widgets to screen pixels.
+  static Affine WorldToScreen();
+
+  /// Overlay canvases lie over camera canvases, and within each kind higher orders over lower ones.
+  RenderMode renderMode = RenderMode::ScreenSpaceCamera;
+  int sortOrder = 0;
+
+  bool LiesUnder(const Canvas& other) const;
+};
+
+}  // namespace engine
