@@ -17,6 +17,8 @@ class Resources {
   std::optional<std::string> Locate(std::string_view path, std::string_view ending) const;
   /// The file's bytes. One that is missing is logged with its path.
   std::optional<std::string> Read(std::string_view path, std::string_view ending) const;
+  /// The resource path of every file with this ending.
+  std::vector<std::string> List(std::string_view ending) const;
 
  private:
   std::vector<std::string> folders_;

@@ -1,0 +1,53 @@
+#include "engine/draw/Bitmap.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <new>
+#include <span>
+
+namespace engine {
+
+Rgba Premultiplied(Color color) {
+  const auto unit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0.f; };
+  const float alpha = unit(color.a) * 255;
+  const auto byte = [&](float channel) { return static_cast<Rgba>(unit(channel) * alpha + 0.5f); };
+  return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(1) << 24;
+}
+
+void Bitmap::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+Bitmap::Bitmap(SDL_Surface* surface) : surface_(surface) {
+  if (!surface) throw std::bad_alloc();
+  pixels_ = static_cast<Rgba*>(surface->pixels);
+  width_ = surface->w;
+  height_ = surface->h;
+}
+
+Bitmap::Bitmap(int width, int height)
+    : Bitmap(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ABGR8888)) {
+}
+
+Bitmap Bitmap::Adopt(SDL_Surface* surface) {
+  if (!surface) return {};
+  Bitmap bitmap(surface);
+  if (surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    bitmap = Bitmap(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0));
+  }
+  // The SVG reader's rounding leaves a shape that ends at the picture's edge a trace short of covering it.
+  constexpr Rgba kAsGoodAsOpaque = 252;
+  bitmap.opaque_ = true;
+  for (Rgba& pixel : std::span(bitmap.pixels_, bitmap.Bytes() / sizeof(Rgba))) {
+    const Rgba alpha = pixel >> 24;
+    if (alpha >= kAsGoodAsOpaque) {
+      pixel |= 0xff000000;
+      continue;
+    }
+    bitmap.opaque_ = false;
+    const auto scaled = [&](int shift) { return ((pixel >> shift & 0xff) * alpha + 127) / 255 << shift; };
+    pixel = scaled(0) | scaled(8) | scaled(16) | alpha << 24;
+  }
+  return bitmap;
+}
+
+}  // namespace engine

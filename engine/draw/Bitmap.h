@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// Red in the lowest byte and opacity in the highest. The colours are multiplied by the opacity, so that filtering
+/// leaves no dark fringes.
+using Rgba = std::uint32_t;
+
+Rgba Premultiplied(Color color);
+
+/// A block of pixels, top row first and with no gaps between the rows.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  /// Transparent.
+  Bitmap(int width, int height);
+  /// Takes over a surface whose colours are not yet multiplied by their opacity. Null gives an empty bitmap.
+  static Bitmap Adopt(SDL_Surface* surface);
+
+  explicit operator bool() const { return surface_ != nullptr; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 Size() const { return {width_, height_}; }
+  std::size_t Bytes() const { return sizeof(Rgba) * width_ * height_; }
+  /// True only if it is known that nothing shines through.
+  bool IsOpaque() const { return opaque_; }
+  Rgba* Row(int y) { return pixels_ + std::ptrdiff_t{y} * width_; }
+  const Rgba* Row(int y) const { return pixels_ + std::ptrdiff_t{y} * width_; }
+  SDL_Surface* Surface() const { return surface_.get(); }
+
+  /// The graphics card's copy, made by the first drawing that needs it and freed with the bitmap.
+  mutable std::shared_ptr<void> texture;
+
+ private:
+  struct FreeSurface {
+    void operator()(SDL_Surface* surface) const;
+  };
+  explicit Bitmap(SDL_Surface* surface);
+
+  std::unique_ptr<SDL_Surface, FreeSurface> surface_;
+  Rgba* pixels_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  bool opaque_ = false;
+};
+
+}  // namespace engine

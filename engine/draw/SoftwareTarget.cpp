@@ -1,0 +1,266 @@
+#include "engine/draw/SoftwareTarget.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/draw/LineMask.h"
+
+namespace engine {
+namespace {
+
+// Four pixels are worked on at once, with the compiler's portable vectors. For arithmetic they are split into their
+// even and their odd bytes, each widened to 16 bits.
+constexpr int kLanes = 4;
+using Pixels = std::uint32_t __attribute__((vector_size(16)));
+using Channels = std::uint16_t __attribute__((vector_size(16)));
+using Integers = std::int32_t __attribute__((vector_size(16)));
+using Floats = float __attribute__((vector_size(16)));
+using Halves = std::uint64_t __attribute__((vector_size(16)));
+
+constexpr Rgba kWhite = 0xffffffff;
+
+inline Pixels Load(const Rgba* from) {
+  Pixels pixels;
+  std::memcpy(&pixels, from, sizeof pixels);
+  return pixels;
+}
+inline void Store(Rgba* to, Pixels pixels) { std::memcpy(to, &pixels, sizeof pixels); }
+inline Pixels Gather(const Rgba* from, const int* at) {
+  return Pixels{from[at[0]], from[at[1]], from[at[2]], from[at[3]]};
+}
+inline Pixels Gather(const Rgba* from, Integers at) {
+  return Pixels{from[at[0]], from[at[1]], from[at[2]], from[at[3]]};
+}
+inline Pixels Repeat(Rgba pixel) { return Pixels{pixel, pixel, pixel, pixel}; }
+inline Channels Even(Pixels pixels) { return Channels(pixels) & 0xff; }
+inline Channels Odd(Pixels pixels) { return Channels(pixels) >> 8; }
+/// One number for each pixel, given to both of its channels.
+inline Channels Spread(Pixels numbers) { return Channels(numbers | numbers << 16); }
+
+/// Each channel times its factor, in 255ths.
+inline Pixels Scale(Pixels pixels, Channels evenFactor, Channels oddFactor) {
+  const Channels even = Even(pixels) * evenFactor + 128;
+  const Channels odd = Odd(pixels) * oddFactor + 128;
+  return Pixels((even + (even >> 8)) >> 8 | ((odd + (odd >> 8)) & 0xff00));
+}
+
+/// `share` of `b`, in 256ths, and the rest of `a`.
+inline Pixels Mix(Pixels a, Pixels b, Channels share) {
+  const Channels rest = 256 - share;
+  return Pixels((Even(a) * rest + Even(b) * share + 128) >> 8 | ((Odd(a) * rest + Odd(b) * share + 128) & 0xff00));
+}
+
+inline Pixels Over(Pixels top, Pixels under) {
+  const Channels through = Spread(~top >> 24);
+  return top + Scale(under, through, through);
+}
+
+/// Lays `count` pixels over those at `to`. `source(i)` gives four of them from the i-th on.
+template <class Source>
+void Blend(Rgba* to, int count, Source source) {
+  constexpr std::uint64_t kBothOpaque = 0xff000000ff000000;
+  int i = 0;
+  for (; i + kLanes <= count; i += kLanes) {
+    const Pixels top = source(i);
+    const auto halves = Halves(top);
+    if ((halves[0] & halves[1] & kBothOpaque) == kBothOpaque) {
+      Store(to + i, top);
+    } else if (halves[0] | halves[1]) {
+      Store(to + i, Over(top, Load(to + i)));
+    }
+  }
+  if (i == count) return;
+  const Pixels top = source(i);
+  Pixels under{};
+  for (int lane = 0; i + lane < count; ++lane) under[lane] = to[i + lane];
+  const Pixels blended = Over(top, under);
+  for (int lane = 0; i + lane < count; ++lane) to[i + lane] = blended[lane];
+}
+
+template <class Source>
+void BlendTinted(Rgba* to, int count, Rgba tint, Source source) {
+  if (tint == kWhite) return Blend(to, count, source);
+  const Channels even = Even(Repeat(tint));
+  const Channels odd = Odd(Repeat(tint));
+  Blend(to, count, [=](int i) { return Scale(source(i), even, odd); });
+}
+
+/// A place between two pixels of a row or column.
+struct Between {
+  Between(float at, int size) {
+    const int fixed = static_cast<int>(std::clamp(at, 0.f, static_cast<float>(size - 1)) * 256 + 0.5f);
+    first = fixed >> 8;
+    second = std::min(first + 1, size - 1);
+    share = fixed & 0xff;
+  }
+  int first;
+  int second;
+  std::uint32_t share;
+};
+
+/// The same for four places, in 256ths of a pixel.
+inline Integers Fixed(Floats at, int size) {
+  const Floats last = Floats{} + static_cast<float>(size - 1);
+  at = at > 0 ? at : Floats{};
+  at = at < last ? at : last;
+  return __builtin_convertvector(at * 256 + 0.5f, Integers);
+}
+
+/// Narrows `from` and `to` to the x at which `start + slope * x` lies between 0 and 1.
+void KeepInsideUnit(float start, float slope, float& from, float& to) {
+  if (std::abs(slope) < 1e-9f) {
+    if (start < 0 || start >= 1) to = from;
+    return;
+  }
+  const float atZero = -start / slope;
+  const float atOne = (1 - start) / slope;
+  from = std::max(from, std::min(atZero, atOne));
+  to = std::min(to, std::max(atZero, atOne));
+}
+
+}  // namespace
+
+void SoftwareTarget::Begin(int width, int height) {
+  if (width != frame_.Width() || height != frame_.Height()) {
+    frame_ = Bitmap(width, height);
+    const std::size_t padded = frame_.Width() + kLanes;
+    leftColumns_.resize(padded);
+    rightColumns_.resize(padded);
+    shares_.resize(padded);
+    for (StretchedRow& row : rows_) row.pixels.resize(padded);
+  }
+  clip_ = {0, 0, frame_.Width(), frame_.Height()};
+  Fill(clip_, Premultiplied({0, 0, 0, 1}));
+}
+
+void SoftwareTarget::Fill(const PixelBox& box, Rgba color) {
+  const PixelBox seen = box.Within(clip_);
+  if (seen.IsEmpty()) return;
+  for (int y = seen.top; y < seen.bottom; ++y) {
+    Rgba* to = frame_.Row(y) + seen.left;
+    if (y > seen.top && color >> 24 == 0xff) {
+      std::copy_n(frame_.Row(seen.top) + seen.left, seen.Width(), to);
+    } else {
+      Blend(to, seen.Width(), [=](int) { return Repeat(color); });
+    }
+  }
+}
+
+void SoftwareTarget::Draw(const Bitmap& bitmap, const Quad& quad) {
+  const PixelBox box = PixelBox::Of(quad.place.Bounds({Vec2(0), Vec2(1)})).Within(clip_);
+  if (box.IsEmpty()) return;
+  // From the numbers of the frame's pixels to those of the bitmap's; both stand for the pixels' centres.
+  const Vec2 size = quad.source.Size();
+  const Affine toSource =
+      Affine{{size.x, 0}, {0, size.y}, quad.source.min - 0.5f} * quad.place.Inverse() * Affine{.origin = Vec2(0.5f)};
+  if (quad.place.x.y == 0 && quad.place.y.x == 0) {
+    DrawUpright(bitmap, quad, box, toSource);
+  } else {
+    DrawTurned(bitmap, quad, box, toSource);
+  }
+}
+
+void SoftwareTarget::DrawUpright(const Bitmap& bitmap, const Quad& quad, const PixelBox& box, const Affine& toSource) {
+  const int count = box.Width();
+  const auto columnAt = [&](int i) {
+    return Between(toSource.x.x * (box.left + i) + toSource.origin.x, bitmap.Width());
+  };
+  const Between first = columnAt(0);
+  const Between last = columnAt(count - 1);
+  const bool pixelForPixel = std::abs(toSource.x.x - 1) < 1e-4f && first.share == 0 && last.share == 0 &&
+                             last.first - first.first == count - 1;
+  if (!pixelForPixel) {
+    for (int i = 0; i < count + kLanes; ++i) {
+      const Between column = columnAt(i);
+      leftColumns_[i] = column.first;
+      rightColumns_[i] = column.second;
+      shares_[i] = column.share | column.share << 16;
+    }
+  }
+  for (StretchedRow& row : rows_) row.y = -1;
+  const auto sourceRow = [&](int y) -> const Rgba* {
+    if (!pixelForPixel) return Stretched(bitmap, y, count);
+    const Rgba* row = bitmap.Row(y) + first.first;
+    // Pixels are read in fours, which must not run past the bitmap's end.
+    if (row + count + kLanes - bitmap.Row(0) <= std::ptrdiff_t{bitmap.Width()} * bitmap.Height()) return row;
+    std::copy_n(row, count, rows_[y & 1].pixels.data());
+    return rows_[y & 1].pixels.data();
+  };
+
+  for (int y = box.top; y < box.bottom; ++y) {
+    Rgba* to = frame_.Row(y) + box.left;
+    const Between row(toSource.y.y * y + toSource.origin.y, bitmap.Height());
+    const Rgba* upper = sourceRow(row.first);
+    if (row.share != 0) {
+      const Rgba* lower = sourceRow(row.second);
+      const Channels share = Spread(Repeat(row.share));
+      BlendTinted(to, count, quad.tint, [=](int i) { return Mix(Load(upper + i), Load(lower + i), share); });
+    } else if (bitmap.IsOpaque() && quad.tint == kWhite) {
+      std::copy_n(upper, count, to);
+    } else {
+      BlendTinted(to, count, quad.tint, [=](int i) { return Load(upper + i); });
+    }
+  }
+}
+
+const Rgba* SoftwareTarget::Stretched(const Bitmap& bitmap, int y, int count) {
+  StretchedRow& row = rows_[y & 1];
+  Rgba* to = row.pixels.data();
+  if (row.y == y) return to;
+  row.y = y;
+  const Rgba* from = bitmap.Row(y);
+  const int* left = leftColumns_.data();
+  const int* right = rightColumns_.data();
+  const std::uint32_t* shares = shares_.data();
+  for (int i = 0; i < count; i += kLanes) {
+    Store(to + i, Mix(Gather(from, left + i), Gather(from, right + i), Channels(Load(shares + i))));
+  }
+  return to;
+}
+
+void SoftwareTarget::DrawTurned(const Bitmap& bitmap, const Quad& quad, const PixelBox& box, const Affine& toSource) {
+  const Affine toUnit = quad.place.Inverse();
+  const Rgba* pixels = bitmap.Row(0);
+  const int width = bitmap.Width();
+  const int height = bitmap.Height();
+  const Vec2 step = toSource.x;
+  for (int y = box.top; y < box.bottom; ++y) {
+    const Vec2 unit = toUnit * Vec2(0, y + 0.5f - PixelBox::kTieBreak);
+    float from = box.left;
+    float to = box.right;
+    KeepInsideUnit(unit.x, toUnit.x.x, from, to);
+    KeepInsideUnit(unit.y, toUnit.x.y, from, to);
+    const int left = PixelBox::Edge(from);
+    const int count = PixelBox::Edge(to) - left;
+    if (count <= 0) continue;
+    const Vec2 start = toSource * Vec2(left, y);
+    BlendTinted(frame_.Row(y) + left, count, quad.tint, [=](int i) {
+      const Floats steps = Floats{0, 1, 2, 3} + static_cast<float>(i);
+      const Integers u = Fixed(start.x + steps * step.x, width);
+      const Integers v = Fixed(start.y + steps * step.y, height);
+      const Integers upper = (v >> 8) * width + (u >> 8);
+      const Integers lower = upper + (((v >> 8) < height - 1) & width);
+      const Integers next = ((u >> 8) < width - 1) & 1;
+      const Channels across = Spread(Pixels(u & 0xff));
+      return Mix(Mix(Gather(pixels, upper), Gather(pixels, upper + next), across),
+                 Mix(Gather(pixels, lower), Gather(pixels, lower + next), across), Spread(Pixels(v & 0xff)));
+    });
+  }
+}
+
+void SoftwareTarget::Draw(const LineMask& mask, Rgba color) {
+  for (const PixelBox& patch : mask.Patches()) {
+    const PixelBox seen = patch.Within(clip_);
+    if (seen.IsEmpty()) continue;
+    for (int y = seen.top; y < seen.bottom; ++y) {
+      const std::uint8_t* cover = mask.Row(y) + seen.left;
+      Blend(frame_.Row(y) + seen.left, seen.Width(), [=](int i) {
+        if ((cover[i] | cover[i + 1] | cover[i + 2] | cover[i + 3]) == 0) return Pixels{};
+        const Channels factor = Spread(Pixels{cover[i], cover[i + 1], cover[i + 2], cover[i + 3]});
+        return Scale(Repeat(color), factor, factor);
+      });
+    }
+  }
+}
+
+}  // namespace engine
