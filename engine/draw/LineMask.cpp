@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int kTile = 16;
+constexpr int kTile = LineMask::kPatchHeight;
 constexpr int kReadAhead = 4;
 /// Points that stray less than this many pixels from a straight stroke become part of it.
 constexpr float kStraightEnough = 0.15f;

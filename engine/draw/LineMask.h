@@ -11,6 +11,8 @@ namespace engine {
 /// its colour even however often it runs over itself.
 class LineMask {
  public:
+  static constexpr int kPatchHeight = 16;
+
   void Resize(int width, int height);
   /// Replaces the last line. `radius` is in pixels.
   void Trace(std::span<const Vec2> points, const Affine& toPixels, float radius);
