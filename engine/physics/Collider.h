@@ -22,8 +22,6 @@ enum class Contact {
 /// A shape on the board that follows its object's position and turn, though not its scale.
 class Collider : public Component {
  public:
-  ~Collider() override;
-
   /// The shape's centre in the object.
   Vec2 offset{0};
   /// The layers that it raises triggers with; each of the two must allow the other. Set it in the template.

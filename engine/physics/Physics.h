@@ -36,7 +36,8 @@ class Physics {
   void Advance(float seconds);
   void Step();
   void FollowObjects();
-  void DriveBodies();
+  /// Whether any body is free to move.
+  bool DriveBodies();
   void MoveObjects(float secondsAhead);
   void FindTriggers();
   void Deliver();

@@ -132,6 +132,7 @@ class SceneObject : public Tracked {
   std::unique_ptr<SceneObject> Detach();
   void ForEachComponent(const std::function<void(Component&)>& visit) const;
   void UpdateAxes();
+  Vec2 AnchorPoint() const;
 
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

@@ -57,7 +57,7 @@ class SceneTree {
   void RunStarts();
   void RunFrames();
   void RunAnimations();
-  void RunOnStarted(void (Component::*step)());
+  void RunOnShown(void (Component::*step)(), bool onlyStarted);
   void AnnouncePause(bool paused);
   void AnnounceFocus(bool focused);
   void AnnounceQuit();

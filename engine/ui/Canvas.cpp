@@ -1,0 +1,30 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Application.h"
+
+namespace engine {
+
+Canvas& Canvas::AddTo(SceneObject& object, int sortOrder, RenderMode mode) {
+  object.SetSize(App().GetScreen().Size() / PixelsPerUnit());
+  auto& canvas = object.Add<Canvas>();
+  canvas.sortOrder = sortOrder;
+  canvas.renderMode = mode;
+  return canvas;
+}
+
+float Canvas::PixelsPerUnit() {
+  const Vec2 fit = App().GetScreen().Size() / kReferenceSize;
+  return glm::min(fit.x, fit.y);
+}
+
+Affine Canvas::WorldToScreen() {
+  const float scale = PixelsPerUnit();
+  return {{scale, 0}, {0, -scale}, App().GetScreen().Size() / 2.f};
+}
+
+bool Canvas::LiesUnder(const Canvas& other) const {
+  if (renderMode != other.renderMode) return renderMode == RenderMode::ScreenSpaceCamera;
+  return sortOrder < other.sortOrder;
+}
+
+}  // namespace engine
