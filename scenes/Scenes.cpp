@@ -1,0 +1,7 @@
+#include "scenes/Scenes.h"
+
+namespace scenes {
+
+void RegisterAll([[maybe_unused]] engine::SceneTree& tree) {}
+
+}  // namespace scenes

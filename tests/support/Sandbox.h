@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/Installation.h"
+#include "engine/scene/SceneTree.h"
+#include "tools/drive/TempFolder.h"
+
+namespace testing_support {
+
+/// Folders that outlive the runs of one test, and an application without any scene that can be started on them.
+class Sandbox : public ::testing::Test {
+ protected:
+  /// A virtual clock, a fixed seed, and `assets` looked in before the shipped ones.
+  engine::ApplicationOptions Options() const {
+    return {.dataDir = data.Path(),
+            .assetDirs = {assets.Path(), app::ShippedAssets()},
+            .clock = engine::DateTime::Parse("2026-01-01 12:00:00")};
+  }
+  /// Ends the run before, if there is one.
+  void StartEngine(const engine::ApplicationOptions& options) {
+    application.reset();
+    application.emplace(options);
+  }
+  void StartEngine() { StartEngine(Options()); }
+  static void Frames(int count) {
+    for (; count > 0; --count) engine::App().Frame();
+  }
+  bool Logged(const std::string& text) const { return data.Read("game.log").find(text) != std::string::npos; }
+
+  drive::TempFolder data;
+  drive::TempFolder assets;
+  std::optional<engine::Application> application;
+};
+
+}  // namespace testing_support
