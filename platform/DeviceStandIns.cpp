@@ -1,0 +1,33 @@
+#include "platform/DeviceStandIns.h"
+
+#include "engine/core/Application.h"
+#include "platform/handset/LocalHandset.h"
+#include "platform/notifications/FileNotifications.h"
+#include "platform/store/BrowserStorePage.h"
+#include "platform/store/RecordedStorePage.h"
+
+namespace platform {
+namespace {
+
+using engine::App;
+
+template <class... Interfaces, class StandIn>
+StandIn& ProvideAs(std::shared_ptr<StandIn> standIn) {
+  (App().Provide<Interfaces>(standIn), ...);
+  return App().Provide(standIn);
+}
+
+}  // namespace
+
+void ProvideDeviceStandIns(bool opensStorePages) {
+  ProvideAs<Handset, Vibrator, Permissions>(std::make_shared<LocalHandset>());
+  ProvideAs<Notifications>(std::make_shared<FileNotifications>(App().DataFile("notifications.json")));
+  App().beforeFrame.Add([] { App().Service<FileNotifications>().Flush(); });
+  if (opensStorePages) {
+    ProvideAs<StorePage>(std::make_shared<BrowserStorePage>());
+  } else {
+    ProvideAs<StorePage>(std::make_shared<RecordedStorePage>());
+  }
+}
+
+}  // namespace platform
