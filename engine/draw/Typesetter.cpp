@@ -50,7 +50,7 @@ float Typesetter::Walk(std::string_view text, Visit visit) {
   for (std::string_view letter = Font::TakeLetter(text); !letter.empty();) {
     const std::string_view next = Font::TakeLetter(text);
     visit(letter, x);
-    x += font_.Advance(letter, next);
+    x += font_.Advance(letter, next) + (letter == " " ? extraSpace_ : 0);
     letter = next;
   }
   return x;
@@ -81,6 +81,7 @@ float Typesetter::Fit(std::string_view text, const TextStyle& style, Vec2 room) 
   if (room.x <= 0) room = Vec2(kUnlimited);
   if (room.y <= 0) room.y = kUnlimited;
   const float rim = 2 * style.outline / style.size;
+  extraSpace_ = rim / 2;
   for (float share = 1;; share *= kShrinkStep) {
     const Vec2 limit = room / (style.size * share) - Vec2(rim, 0);
     BreakLines(text, style.wrap ? limit.x : kUnlimited);

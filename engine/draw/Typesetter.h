@@ -33,6 +33,8 @@ class Typesetter {
 
   Font font_;
   std::vector<Line> lines_;
+  /// Added to each space, lest an outline run the words together.
+  float extraSpace_ = 0;
 };
 
 }  // namespace engine
