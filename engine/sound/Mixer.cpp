@@ -4,7 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include "engine/resources/Resources.h"
 
@@ -13,6 +15,18 @@ namespace engine {
 namespace {
 
 constexpr sf_count_t kLongestClipFrames = 30'000'000;
+
+/// Without a sound card the libraries below OpenAL fill the terminal with complaints, and have no switch for that.
+ALCdevice* OpenDeviceQuietly() {
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+  close(nowhere);
+  return device;
+}
 
 }  // namespace
 
@@ -36,7 +50,7 @@ Mixer::Mixer(SoundOutput output) {
   output_ = std::make_unique<Output>();
   auto& [device, context, loopback, paused] = *output_;
   loopback = output == SoundOutput::Loopback;
-  device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly();
   if (device) context = alcCreateContext(device, loopback ? kLoopbackFormat : nullptr);
   if (context && alcMakeContextCurrent(context)) return;
   Log::Warning("There is no sound device; the game is silent");
