@@ -196,7 +196,7 @@ TEST_F(Painting, AWindowShowsAStandInAtOnceAndThenTheSameAsASnapshot) {
   };
   renderer.Draw(kWidth, kHeight);
   EXPECT_GT(differing(), 0);
-  EXPECT_LT(differing(), 50);
+  EXPECT_LT(differing(), kWidth / 5);
   while (!renderer.IsSettled()) renderer.Draw(kWidth, kHeight);
   EXPECT_EQ(differing(), 0);
 }
