@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "platform/AdValue.h"
+#include "platform/FullScreenFormat.h"
 
 namespace platform {
 
@@ -15,8 +16,6 @@ struct AdError {
   int code = 0;
   std::string message;
 };
-
-enum class FullScreenFormat { AppOpen, Interstitial, Rewarded };
 
 /// A loaded AdMob advert that covers the screen. It can be shown once.
 class FullScreenAd {

@@ -3,21 +3,13 @@
 #include "engine/core/Application.h"
 #include "platform/handset/LocalHandset.h"
 #include "platform/notifications/FileNotifications.h"
+#include "platform/standin/ProvideAs.h"
 #include "platform/store/BrowserStorePage.h"
 #include "platform/store/RecordedStorePage.h"
 
 namespace platform {
-namespace {
 
 using engine::App;
-
-template <class... Interfaces, class StandIn>
-StandIn& ProvideAs(std::shared_ptr<StandIn> standIn) {
-  (App().Provide<Interfaces>(standIn), ...);
-  return App().Provide(standIn);
-}
-
-}  // namespace
 
 void ProvideDeviceStandIns(bool opensStorePages) {
   ProvideAs<Handset, Vibrator, Permissions>(std::make_shared<LocalHandset>());

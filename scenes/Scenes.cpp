@@ -1,7 +1,9 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/ads/AdTemplates.h"
+
 namespace scenes {
 
-void RegisterAll([[maybe_unused]] engine::SceneTree& tree) {}
+void RegisterAll(engine::SceneTree& tree) { RegisterAdTemplates(tree); }
 
 }  // namespace scenes

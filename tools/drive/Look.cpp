@@ -1,5 +1,7 @@
 #include "tools/drive/Look.h"
 
+#include "platform/AdvertOnScreen.h"
+
 namespace drive {
 
 using engine::Json;
@@ -8,7 +10,8 @@ void DescribeGame(Json& answer) {
   answer["screen"] = nullptr;
   answer["shown"] = Json::array();
 
-  answer["advert"] = nullptr;
+  const auto advert = platform::AdvertOnScreen::Format();
+  answer["advert"] = advert ? Json(*advert) : Json();
 
   answer["state"] = nullptr;
   answer["user"] = nullptr;

@@ -15,6 +15,8 @@ namespace ZIRK {
 
 /// Hears how the advert of a unit ID gets on, on the main thread. May be empty.
 using AdStateCallback = std::function<void(int, AdUnitState)>;
+/// Tells the callback, if there is one, through the job queue.
+void PostState(AdStateCallback callback, int ID, AdUnitState state);
 
 /// Where in the game an advert was asked for, if the caller said.
 using AdPlacement = std::optional<std::string>;

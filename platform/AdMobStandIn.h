@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/AdMob.h"
+#include "platform/standin/EventThread.h"
+
+namespace platform {
+
+/// Serves test adverts in AdMob's place. The public members steer it and show what it was told.
+class AdMobStandIn : public AdMob {
+ public:
+  struct AdapterConsent {
+    bool liftoffGdpr = false;
+    std::string liftoffMessageVersion;
+    bool liftoffCcpa = false;
+    bool mintegral = false;
+  };
+
+  float initSeconds = 0.1f;
+  float loadSeconds = 0.3f;
+  bool noFill = false;
+  bool failToShow = false;
+  AdValue impressionValue{2500, "USD"};
+
+  AdapterConsent adapterConsent;
+  /// How many loads each unit id has asked for.
+  std::map<std::string, int> requests;
+
+  void Initialize(std::function<void(AdapterStates)> onInitialized) override;
+  void LoadFullScreen(FullScreenFormat format, const std::string& unitId, FullScreenLoaded onLoaded) override;
+  void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) override;
+  void SetLiftoffGdprStatus(bool consent, const std::string& messageVersion) override;
+  void SetLiftoffCcpaStatus(bool optedIn) override { adapterConsent.liftoffCcpa = optedIn; }
+  void SetMintegralConsentStatus(bool consent) override { adapterConsent.mintegral = consent; }
+
+  /// Counts a load request of any format, and gives the reason if it is going to fail.
+  std::optional<AdError> TakeRequest(const std::string& unitId);
+  EventThread& Thread() { return thread_; }
+
+ private:
+  EventThread thread_;
+};
+
+}  // namespace platform

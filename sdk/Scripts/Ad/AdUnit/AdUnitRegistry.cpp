@@ -1,0 +1,43 @@
+#include "sdk/Scripts/Ad/AdUnit/AdUnitRegistry.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/scene/SceneObject.h"
+#include "sdk/Scripts/Ad/AdUnit/AoaModule/AdUnitModuleAoa_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/InterModule/AdUnitModuleInter_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/RewardModule/AdUnitModuleReward_Admob.h"
+#include "sdk/Scripts/CONSTANT.h"
+
+namespace ZIRK {
+namespace {
+
+template <class Unit>
+AdUnitModule& Add(engine::SceneObject& object) {
+  return object.Add<Unit>();
+}
+
+/// A new unit class needs only a line here.
+constexpr AdUnitClass kClasses[] = {
+    {"ZIRK.AdUnitModuleAoa_Admob", Add<AdUnitModuleAoa_Admob>},
+    {"ZIRK.AdUnitModuleInter_Admob", Add<AdUnitModuleInter_Admob>},
+    {"ZIRK.AdUnitModuleReward_Admob", Add<AdUnitModuleReward_Admob>},
+};
+
+}  // namespace
+
+std::string AdUnitClassName(AD_TYPE format, AD_NETWORK network) {
+  return fmt::format(CONSTANT::AdUnitClassName, ToString(format), ToString(network));
+}
+
+const AdUnitClass* FindAdUnitClass(std::string_view name) {
+  const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  for (const AdUnitClass& unitClass : kClasses) {
+    if (std::ranges::equal(unitClass.name, name, sameLetter)) return &unitClass;
+  }
+  return nullptr;
+}
+
+}  // namespace ZIRK
