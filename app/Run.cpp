@@ -1,6 +1,7 @@
 #include "app/Run.h"
 
 #include "engine/scene/SceneTree.h"
+#include "platform/DeviceStandIns.h"
 #include "platform/SdkStandIns.h"
 #include "scenes/Scenes.h"
 

@@ -1,9 +1,13 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/LoadingScene.h"
 #include "scenes/ads/AdTemplates.h"
 
 namespace scenes {
 
-void RegisterAll(engine::SceneTree& tree) { RegisterAdTemplates(tree); }
+void RegisterAll(engine::SceneTree& tree) {
+  RegisterLoadingScene(tree);
+  RegisterAdTemplates(tree);
+}
 
 }  // namespace scenes

@@ -1,0 +1,29 @@
+#include "scenes/LoadingScene.h"
+
+#include "Scripts/CSVData/CSVDataLoader.h"
+#include "Scripts/Data/LocalDataLoader.h"
+#include "Scripts/Managers/Audio/AudioManager.h"
+#include "Scripts/Managers/Firebase/FirebaseLogManager.h"
+#include "Scripts/Managers/RequestNotificationManager.h"
+#include "Scripts/Managers/VibrationManager.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+
+void BuildLoadingScene(SceneObject& scene) {
+  // First, because everything after it may read the user record.
+  scene.AddChild("LocalDataLoader").Add<Data::LocalDataLoader>();
+  scene.AddChild("CSVDataLoader").Add<CSVData::CSVDataLoader>();
+  scene.AddChild("AudioManager").Add<Managers::Audio::AudioManager>();
+  scene.AddChild("VibrationManager").Add<Managers::VibrationManager>();
+  scene.AddChild("RequestNotificationManager").Add<Managers::RequestNotificationManager>();
+  scene.AddChild("FirebaseLogManager").Add<Managers::Firebase::FirebaseLogManager>();
+}
+
+}  // namespace
+
+void RegisterLoadingScene(SceneTree& tree) { tree.Register("LoadingScene", BuildLoadingScene); }
+
+}  // namespace scenes
