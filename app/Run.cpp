@@ -8,6 +8,7 @@
 namespace app {
 
 Run::Run(const Options& options) : application_(options.application) {
+  platform::ProvideDeviceStandIns(options.interactive);
   platform::ProvideSdkStandIns(!options.offline);
 
   scenes::RegisterAll(application_.Tree());

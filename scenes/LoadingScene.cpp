@@ -2,6 +2,7 @@
 
 #include "Scripts/CSVData/CSVDataLoader.h"
 #include "Scripts/Data/LocalDataLoader.h"
+#include "Scripts/GDPR/GDPRScript.h"
 #include "Scripts/Managers/Audio/AudioManager.h"
 #include "Scripts/Managers/Firebase/FirebaseLogManager.h"
 #include "Scripts/Managers/RequestNotificationManager.h"
@@ -20,6 +21,7 @@ void BuildLoadingScene(SceneObject& scene) {
   scene.AddChild("VibrationManager").Add<Managers::VibrationManager>();
   scene.AddChild("RequestNotificationManager").Add<Managers::RequestNotificationManager>();
   scene.AddChild("FirebaseLogManager").Add<Managers::Firebase::FirebaseLogManager>();
+  scene.AddChild("GDPR").Add<GDPR::GDPRScript>();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/drive/Look.h"
 
+#include "Scripts/Data/CacheGameStateData.h"
+#include "Scripts/Data/UserLocalData.h"
 #include "platform/AdvertOnScreen.h"
 
 namespace drive {
@@ -13,8 +15,9 @@ void DescribeGame(Json& answer) {
   const auto advert = platform::AdvertOnScreen::Format();
   answer["advert"] = advert ? Json(*advert) : Json();
 
-  answer["state"] = nullptr;
-  answer["user"] = nullptr;
+  constexpr const char* kStateNames[] = {"OnPlay", "Lose", "Win"};
+  answer["state"] = kStateNames[static_cast<int>(Data::CacheGameStateData::Instance().CurrentGameState)];
+  answer["user"] = engine::ParseJson(Data::UserLocalData::Instance().ToJson());
 
   answer["board"] = Json::array();
 }
