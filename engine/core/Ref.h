@@ -29,14 +29,15 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   template <class U>
-    requires std::derived_from<U, Tracked> && std::convertible_to<U*, T*>
-  Ref(U& target) : target_(&target), alive_(static_cast<const Tracked&>(target).alive_) {}
+  requires std::derived_from<U, Tracked> && std::convertible_to<U*, T*> Ref(U& target)
+      : target_(&target), alive_(static_cast<const Tracked&>(target).alive_) {}
   template <class U>
-    requires std::derived_from<U, Tracked> && std::convertible_to<U*, T*>
-  Ref(U* target) : Ref(target ? Ref(*target) : Ref()) {}
+  requires std::derived_from<U, Tracked> && std::convertible_to<U*, T*> Ref(U* target)
+      : Ref(target ? Ref(*target) : Ref()) {}
   template <class U>
-    requires(!std::same_as<U, T>) && std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) : target_(other.Get()), alive_(other.alive_) {}
+  requires(!std::same_as<U, T>) && std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+      : target_(other.Get()),
+  alive_(other.alive_) {}
 
   /// The target, or null.
   T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }
