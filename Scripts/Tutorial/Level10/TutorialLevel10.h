@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollView.h"
+
+namespace Tutorial::Level10 {
+
+/// Shows how long the level list is, by gliding it from far down to the top, and then has the arrow shown.
+class TutorialLevel10 : public engine::Component {
+ public:
+  engine::Ref<engine::ScrollView> scrollRectComponent;
+  /// Of the list's content.
+  engine::Vec2 initPosition{0.000322867f, 2643.645f};
+  engine::Vec2 lerpTo{0.000322867f, 0};
+
+  engine::Routine ShowTutorial();
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  bool changePos_ = false;
+  bool isShowTutArrow_ = false;
+};
+
+}  // namespace Tutorial::Level10

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Scripts/Tutorial/Level10/TutorialLevel10.h"
+#include "Scripts/UI/UIBase.h"
+
+namespace UI::Screen::MainScreen::LevelScreen {
+
+/// Lists every maze level on scrolling tiles, from which any unlocked one can be played again.
+class LevelScreen : public UIBase {
+ public:
+  engine::Ref<engine::Button> backBtn;
+  engine::Ref<engine::SceneObject> levelContainer;
+  /// Builds an object with a `TileLevel`.
+  engine::Template tileLevelPrefab;
+  engine::Ref<Tutorial::Level10::TutorialLevel10> tutorialLevel10;
+
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+
+ private:
+  void InitLevelTile();
+  void OnBackBtn();
+
+  bool havePlayTutorial10_ = false;
+};
+
+}  // namespace UI::Screen::MainScreen::LevelScreen

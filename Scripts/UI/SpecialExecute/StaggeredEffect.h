@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace UI::SpecialExecute {
+
+/// Moves each element of a list again and again while its own object is shown, starting them one after another so
+/// that they never move in step.
+class StaggeredEffect : public engine::Component {
+ public:
+  static constexpr float BeginWait = 1.5f;
+
+  /// Seconds from one move of an element to its next.
+  float repeatingWait = 3;
+
+ protected:
+  using Elements = std::vector<engine::Ref<engine::SceneObject>>;
+
+  virtual const Elements& List() const = 0;
+  virtual void Move(engine::SceneObject& element) const = 0;
+  void OnShow() override { StartRoutine(StartOneByOne()); }
+
+ private:
+  engine::Routine StartOneByOne();
+  engine::Routine Repeat(engine::Ref<engine::SceneObject> element);
+};
+
+}  // namespace UI::SpecialExecute
