@@ -7,6 +7,7 @@
 #include "Scripts/Managers/Firebase/FirebaseLogManager.h"
 #include "Scripts/Managers/RequestNotificationManager.h"
 #include "Scripts/Managers/VibrationManager.h"
+#include "scenes/ads/AdTemplates.h"
 
 namespace scenes {
 namespace {
@@ -17,6 +18,7 @@ void BuildLoadingScene(SceneObject& scene) {
   // First, because everything after it may read the user record.
   scene.AddChild("LocalDataLoader").Add<Data::LocalDataLoader>();
   scene.AddChild("CSVDataLoader").Add<CSVData::CSVDataLoader>();
+  AddSdkObjects(scene);
   scene.AddChild("AudioManager").Add<Managers::Audio::AudioManager>();
   scene.AddChild("VibrationManager").Add<Managers::VibrationManager>();
   scene.AddChild("RequestNotificationManager").Add<Managers::RequestNotificationManager>();

@@ -10,7 +10,7 @@ namespace scenes {
 /// Registers the templates under "AD/".
 void RegisterAdTemplates(engine::SceneTree& tree);
 
-/// Adds the SDK's objects that live for the whole run. They come first in the first scene, so that all else finds them.
+/// Adds the SDK's objects that live for the whole run. In the first scene they go before all that uses them.
 void AddSdkObjects(engine::SceneObject& scene);
 
 }  // namespace scenes
