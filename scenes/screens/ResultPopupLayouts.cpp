@@ -17,8 +17,8 @@ namespace {
 
 /// The middle of the paved circle in both backgrounds.
 constexpr float kStageY = -420;
-constexpr float kFamilyUnit = 500;
-constexpr float kMonsterUnit = 330;
+constexpr float kFamilyUnit = 570;
+constexpr float kMonsterUnit = 280;
 constexpr float kMonsterX = 200;
 constexpr float kButtonRowY = -660;
 constexpr float kButtonX = 255;
@@ -129,8 +129,8 @@ void BuildLosePopup(SceneObject& screen) {
                                                    .monsterAnimation = ConstCharAnimName::LoseAnimName});
   popup.coinTxt = AddCoinCounter(screen, "coinTxt");
   popup.skipBtn = AddAdButton(screen, "skipBtn", "Skip", Middle(-kButtonX, kButtonRowY), kButtonSize);
-  popup.replayBtn = AddTextButton(screen, "replayBtn", "Try again", Hue::Green, Middle(kButtonX, kButtonRowY),
-                                  kButtonSize, "UI/Icons/replay");
+  popup.replayBtn = AddTextButton(screen, "replayBtn", "Replay", Hue::Green, Middle(kButtonX, kButtonRowY), kButtonSize,
+                                  "UI/Icons/replay");
   popup.elementScale = AddPulse(screen, {popup.skipBtn->Object()});
 }
 
