@@ -12,6 +12,9 @@
 
 namespace platform {
 
+class BannerView;
+struct BannerLayout;
+
 struct AdError {
   int code = 0;
   std::string message;
@@ -51,6 +54,7 @@ class AdMob {
 
   virtual void Initialize(std::function<void(AdapterStates)> onInitialized) = 0;
   virtual void LoadFullScreen(FullScreenFormat format, const std::string& unitId, FullScreenLoaded onLoaded) = 0;
+  virtual std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, const BannerLayout& layout) = 0;
   virtual void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) = 0;
 
   virtual void SetLiftoffGdprStatus(bool consent, const std::string& messageVersion) = 0;

@@ -24,9 +24,12 @@ class AdMobStandIn : public AdMob {
   AdapterConsent adapterConsent;
   /// How many loads each unit id has asked for.
   std::map<std::string, int> requests;
+  /// Of the last banner request.
+  std::map<std::string, std::string> lastExtras;
 
   void Initialize(std::function<void(AdapterStates)> onInitialized) override;
   void LoadFullScreen(FullScreenFormat format, const std::string& unitId, FullScreenLoaded onLoaded) override;
+  std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, const BannerLayout& layout) override;
   void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) override;
   void SetLiftoffGdprStatus(bool consent, const std::string& messageVersion) override;
   void SetLiftoffCcpaStatus(bool optedIn) override { adapterConsent.liftoffCcpa = optedIn; }

@@ -5,6 +5,7 @@
 #include "sdk/Lib/MainThreadJobQueue.h"
 #include "sdk/Lib/SdkLog.h"
 #include "sdk/Scripts/Ad/AdUnit/AdUnitRegistry.h"
+#include "sdk/Scripts/Ad/InitModule/AdBridge.h"
 
 using namespace engine;
 using namespace ZIRK;
@@ -76,12 +77,26 @@ void AdUnitModule::RaiseEvent(AdUnitEvent unitEvent, const std::string& unitId, 
 void AdUnitModule::RetryLoad(const std::string& unitId) {
   int& failures = _unitRetryAttemps[unitId];
   failures = std::min(failures + 1, kMaxRetryDoublings);
-  MainThreadJobQueue::wkr().AddJob([self = Ref(this), delay = static_cast<float>(1 << failures), ID = IndexOf(unitId)] {
-    if (self) self->StartRoutine(self->waitLoadAd(delay, ID));
+  MainThreadJobQueue::wkr().AddJob([self = Ref(this), delay = RetryDelay(unitId), ID = IndexOf(unitId)] {
+    if (self) self->StartRetry(delay, ID);
   });
 }
 
 Routine AdUnitModule::waitLoadAd(float delay, int ID) {
   co_await Seconds(delay);
   Load(ID);
+}
+
+std::function<float()> AdUnitModule::ReloadTime(int ID) const {
+  const DictCappingLength& times = AdBridge::Instant().CappingTimes();
+  const auto format = times.find(_adFomart);
+  return format != times.end() && format->second.contains(ID) ? format->second.at(ID) : nullptr;
+}
+
+void AdUnitModule::StartReloadTimer(int ID) {
+  const auto time = ReloadTime(ID);
+  if (!time) return;
+  MainThreadJobQueue::wkr().AddJob([self = Ref(this), time, ID] {
+    if (self) self->StartRoutine(self->waitLoadAd(time(), ID));
+  });
 }

@@ -40,7 +40,14 @@ class AdUnitModule : public engine::Component {
   void RetryLoad(const std::string& unitId);
   /// A load has succeeded, so the next failure waits 2 seconds again.
   void ResetRetries(const std::string& unitId) { _unitRetryAttemps.erase(unitId); }
+  /// The wait that goes with the failed loads counted so far.
+  float RetryDelay(const std::string& unitId) { return static_cast<float>(1 << _unitRetryAttemps[unitId]); }
+  virtual void StartRetry(float delay, int ID) { StartRoutine(waitLoadAd(delay, ID)); }
   engine::Routine waitLoadAd(float delay, int ID);
+  /// The bridge's capping time for the unit, which is also how often a banner is renewed; empty if it has none.
+  std::function<float()> ReloadTime(int ID) const;
+  /// If the unit has a reload time, loads again after it.
+  void StartReloadTimer(int ID);
 
   ZIRK::AD_TYPE _adFomart = ZIRK::AD_TYPE::Aoa;
   engine::Ref<ZIRK::Init_> _moduleSDK;

@@ -7,7 +7,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "sdk/Scripts/Ad/AdUnit/AoaModule/AdUnitModuleAoa_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/BannerModule/AdUnitModuleBanner_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/CollapseModule/AdUnitModuleCollapse_Admob.h"
 #include "sdk/Scripts/Ad/AdUnit/InterModule/AdUnitModuleInter_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/MrecsModule/AdUnitModuleMrecs_Admob.h"
 #include "sdk/Scripts/Ad/AdUnit/RewardModule/AdUnitModuleReward_Admob.h"
 #include "sdk/Scripts/CONSTANT.h"
 
@@ -24,6 +27,9 @@ constexpr AdUnitClass kClasses[] = {
     {"ZIRK.AdUnitModuleAoa_Admob", Add<AdUnitModuleAoa_Admob>},
     {"ZIRK.AdUnitModuleInter_Admob", Add<AdUnitModuleInter_Admob>},
     {"ZIRK.AdUnitModuleReward_Admob", Add<AdUnitModuleReward_Admob>},
+    {"ZIRK.AdUnitModuleBanner_Admob", Add<AdUnitModuleBanner_Admob>},
+    {"ZIRK.AdUnitModuleCollapse_Admob", Add<AdUnitModuleCollapse_Admob>},
+    {"ZIRK.AdUnitModuleMrecs_Admob", Add<AdUnitModuleMrecs_Admob>},
 };
 
 }  // namespace
