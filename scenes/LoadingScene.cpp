@@ -5,9 +5,11 @@
 #include "Scripts/GDPR/GDPRScript.h"
 #include "Scripts/Managers/Audio/AudioManager.h"
 #include "Scripts/Managers/Firebase/FirebaseLogManager.h"
+#include "Scripts/Managers/LoadSceneManager.h"
 #include "Scripts/Managers/RequestNotificationManager.h"
 #include "Scripts/Managers/VibrationManager.h"
 #include "scenes/ads/AdTemplates.h"
+#include "scenes/screens/Screens.h"
 
 namespace scenes {
 namespace {
@@ -24,6 +26,8 @@ void BuildLoadingScene(SceneObject& scene) {
   scene.AddChild("RequestNotificationManager").Add<Managers::RequestNotificationManager>();
   scene.AddChild("FirebaseLogManager").Add<Managers::Firebase::FirebaseLogManager>();
   scene.AddChild("GDPR").Add<GDPR::GDPRScript>();
+  scene.AddChild("UIManager", BuildUIManager);
+  scene.AddChild("LoadSceneManager").Add<Managers::LoadSceneManager>();
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void AddOfferShortcut(SceneObject& screen, HomeScreen& home) {
   home.limitedSkinObj = offer;
   home.limitedSkinBtn = AddButton(offer, "limitedSkinBtn", Hue::Cream, Middle(), {230, 240});
   home.limitedSkinImage = AddPicture(FaceOf(*home.limitedSkinBtn), "limitedSkinImage", {}, Middle(0, 8));
-  home.limitedSkinImage->Object().SetScale(0.76f);
+  home.limitedSkinImage->Object().SetScale(0.84f);
   home.countDownTimer = AddOfferClock(offer, Middle(6, -132), {250, 72});
 }
 
@@ -41,7 +41,7 @@ void BuildHomeScreen(SceneObject& screen) {
   logo.Add<AnimationSequence>(AnimationSequence::Mode::Repeat)
       .Move(logo, {0, 510}, {0, 526}, {1.8f, Ease::InOutSine})
       .Move(logo, {0, 526}, {0, 510}, {1.8f, Ease::InOutSine, 1.8f});
-  home.toiletSkeleton = AddCharacter(screen, "toiletSkeleton", "Skeletons/Baby", "Happy", Middle(0, -420), 640);
+  home.toiletSkeleton = AddCharacter(screen, "toiletSkeleton", "Skeletons/Baby", "Happy", Middle(70, -430), 590);
 
   home.settingBtn = AddIconButton(screen, "settingBtn", "UI/Icons/settings", Hue::Sky, TopLeft());
   home.coinTxt = AddCoinCounter(screen, "coinTxt");

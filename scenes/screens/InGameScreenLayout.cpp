@@ -40,7 +40,7 @@ void BuildInGameScreen(SceneObject& screen) {
   hud.replayBtn =
       AddIconButton(screen, "replayBtn", "UI/Icons/replay", Hue::Coral, TopRight(kInnerColumn, kRow), kButtonSize);
   hud.skipBtn = AddIconButton(screen, "skipBtn", "UI/Icons/skip", Hue::Sun, TopRight(kOuterColumn, kRow), kButtonSize);
-  AddPicture(FaceOf(*hud.skipBtn), "badge", "UI/Icons/ad", Bottom(48, -8), Vec2(72));
+  AddPicture(FaceOf(*hud.skipBtn), "badge", "UI/Icons/ad", Bottom(40, -12), Vec2(72));
 
   auto& plate = AddPanel(screen, "plate", "UI/pill", Top(0, kRow - 4), {380, 116}).Object();
   hud.levelTxt = AddText(plate, "levelTxt", "", Plain(66), Middle(0, 3), {320, 90});

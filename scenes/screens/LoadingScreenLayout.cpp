@@ -10,10 +10,10 @@ using namespace kit;
 
 namespace {
 
-constexpr float kRoad = -430;
-constexpr float kUnit = 400;
-constexpr float kMeetingX = 40;
-constexpr float kBabyX = 260;
+constexpr float kRoad = -410;
+constexpr float kUnit = 440;
+constexpr float kMeetingX = 90;
+constexpr float kBabyX = 230;
 /// The bar is 85 % full after this long, and the reunion begins.
 constexpr float kRunSeconds = 3.7f;
 
@@ -31,11 +31,10 @@ void BuildLoadingScreen(SceneObject& screen) {
       .Move(runner, {-620, kRoad}, {kMeetingX, kRoad}, {kRunSeconds, Ease::Linear});
   loading.camManMoveAnim = runner;
 
-  auto& reunion = AddBox(screen, "camManWinAnim", Middle(0, kRoad));
-  reunion.SetActive(false);
-  AddCharacter(reunion, "parent", "Skeletons/Parent", "Win", Middle(kMeetingX), kUnit, false);
-  AddCharacter(reunion, "baby", "Skeletons/Baby", "Win", Middle(kBabyX), kUnit, false);
-  loading.camManWinAnim = reunion;
+  // The baby's skeleton brings its own parent to the reunion.
+  auto& reunion = AddCharacter(screen, "camManWinAnim", "Skeletons/Baby", "Win", Middle(kBabyX, kRoad), kUnit, false);
+  loading.camManWinAnim = reunion.Object();
+  loading.camManWinAnim->SetActive(false);
 
   loading.loadingTxt = AddText(screen, "loadingTxt", "Loading...", Outlined(64), Middle(0, -580), {600, 90}).Object();
   loading.loadingSld = AddProgressBar(screen, "loadingSld", Middle(0, -680), {820, 88});

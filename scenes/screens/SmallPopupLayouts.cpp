@@ -64,8 +64,8 @@ void BuildRateUsPopup(SceneObject& screen) {
   constexpr float kStarSize = 150;
   auto& popup = screen.Add<RateUsPopup>();
   auto& panel = AddPopup(screen, "Rate us", Hue::Coral, {920, 1260});
-  AddRays(panel, Top(0, 340), 560);
-  AddCharacter(panel, "baby", "Skeletons/Baby", "Happy", Top(0, 510), 460);
+  AddRays(panel, Top(0, 370), 520);
+  AddCharacter(panel, "baby", "Skeletons/Baby", "Happy", Top(50, 530), 380);
   AddText(panel, "question", "Are you enjoying Lumbrie?", Plain(62), Top(0, 590), {780, 90});
 
   auto& tray = AddPanel(panel, "tray", "UI/inset", Top(0, 750), {800, 190}).Object();

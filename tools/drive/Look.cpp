@@ -2,6 +2,7 @@
 
 #include "Scripts/Data/CacheGameStateData.h"
 #include "Scripts/Data/UserLocalData.h"
+#include "Scripts/Managers/UIManager.h"
 #include "platform/AdvertOnScreen.h"
 
 namespace drive {
@@ -11,6 +12,13 @@ using engine::Json;
 void DescribeGame(Json& answer) {
   answer["screen"] = nullptr;
   answer["shown"] = Json::array();
+  if (Managers::UIManager::HasInstance()) {
+    const auto& screens = Managers::UIManager::Instance();
+    if (screens.HasCurrentScreen()) answer["screen"] = screens.GetCurrentScreenName();
+    for (const auto& screen : screens.uiList) {
+      if (screen->IsShown()) answer["shown"].push_back(screen->name);
+    }
+  }
 
   const auto advert = platform::AdvertOnScreen::Format();
   answer["advert"] = advert ? Json(*advert) : Json();
