@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/ads/AdTemplates.h"
 
@@ -7,6 +8,7 @@ namespace scenes {
 
 void RegisterAll(engine::SceneTree& tree) {
   RegisterLoadingScene(tree);
+  RegisterGameScene(tree);
   RegisterAdTemplates(tree);
 }
 

@@ -1,0 +1,25 @@
+#include "Scripts/Gameplay/Elements/GameElement/CoinElement.h"
+
+#include "Scripts/Gameplay/BoardContext.h"
+
+namespace Gameplay::Elements::GameElement {
+
+void CoinElement::Execute(engine::SceneObject&) {
+  State().CacheArchivedCoin += Tuning().coinPlusPerCoinElement;
+  eatCoinFx->Play();
+  boxCollider2D->SetEnabled(false);
+  PlayIfSoundOn(*coinEatSound);
+  coinSpriteRenderer->sortingOrder = kEatenSortingOrder;
+  StartRoutine(BeEaten());
+}
+
+engine::Routine CoinElement::BeEaten() {
+  coinAnimation->Play();
+  Vibrate(kBumpVibration);
+  co_await engine::Until([this] { return !coinAnimation->IsPlaying(); });
+  Object().SetActive(false);
+  const int allCoinsWorth = State().MaxCoinInBonusLevel * Tuning().coinPlusPerCoinElement;
+  if (IsBonusLevel() && State().CacheArchivedCoin == allCoinsWorth) EndLevel(GameState::Win);
+}
+
+}  // namespace Gameplay::Elements::GameElement

@@ -1,0 +1,20 @@
+#include "Scripts/Gameplay/Elements/GameElement/GateElement.h"
+
+#include "Scripts/Gameplay/BoardContext.h"
+
+namespace GamePlay::Elements::GameElement {
+
+using namespace Gameplay;
+
+void GateElement::OnStart() {
+  gate->SetActive(true);
+  Bus().AddObserver(Topic::SetGateMoveSignal, {this, &GateElement::SetGateMove});
+}
+
+void GateElement::OnDestroy() { Bus().RemoveObserver(Topic::SetGateMoveSignal, {this, &GateElement::SetGateMove}); }
+
+void GateElement::SetGateMove(const Signals::SetGateMoveSignal& data) {
+  if (data.Value == gateID) gate->SetActive(false);
+}
+
+}  // namespace GamePlay::Elements::GameElement
