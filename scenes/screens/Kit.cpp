@@ -8,6 +8,7 @@
 #include "Scripts/UI/SpecialExecute/ElementShake.h"
 #include "Scripts/UI/UIScreenTransition.h"
 #include "Scripts/Utils/CountDownTimer.h"
+#include "Scripts/Utils/ParticleMove.h"
 #include "engine/tween/AnimationSequence.h"
 
 namespace scenes::kit {
@@ -164,6 +165,24 @@ Text& AddCounter(SceneObject& parent, std::string name, Picture icon, Spot spot,
 
 Text& AddCoinCounter(SceneObject& parent, std::string name, Spot spot) {
   return AddCounter(parent, std::move(name), "UI/Icons/coin", spot, {300, 100});
+}
+
+ParticleSystem& AddCoinFlight(SceneObject& screen, Spot from, SceneObject& purse) {
+  auto& object = AddBox(screen, "coinFx", from);
+  auto& coins = object.Add<ParticleSystem>(ParticleStyle{
+      .picture = "UI/Icons/coin",
+      .count = 16,
+      .lifetime = {1.3f, 1.6f},
+      .speed = {350, 950},
+      .size = {64, 92},
+      .drag = 4,
+      .endScale = 0.7f,
+      .fade = 0.15f,
+  });
+  auto& flight = object.Add<Utils::ParticleMove>();
+  flight.system = coins;
+  flight.target = purse;
+  return coins;
 }
 
 Utils::CountDownTimer& AddOfferClock(SceneObject& parent, Spot spot, Vec2 size) {

@@ -11,6 +11,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class ParticleSystem;
+}
 namespace UI::NewMode {
 class NewModeButton;
 }
@@ -113,6 +116,8 @@ engine::Text& AddCounter(engine::SceneObject& parent, std::string name, engine::
                          engine::Vec2 size);
 /// The coin balance. Its icon is the pill's child "icon".
 engine::Text& AddCoinCounter(engine::SceneObject& parent, std::string name, Spot spot = TopRight(190));
+/// Coins that burst out at `from` and fly to `purse`.
+engine::ParticleSystem& AddCoinFlight(engine::SceneObject& screen, Spot from, engine::SceneObject& purse);
 /// The time left of the limited offer.
 Utils::CountDownTimer& AddOfferClock(engine::SceneObject& parent, Spot spot, engine::Vec2 size);
 engine::Slider& AddProgressBar(engine::SceneObject& parent, std::string name, Spot spot, engine::Vec2 size);

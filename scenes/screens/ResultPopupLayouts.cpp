@@ -2,7 +2,6 @@
 #include "Scripts/UI/Popup/ResultPopup/LosePopup.h"
 #include "Scripts/UI/Popup/ResultPopup/UnlockSkinPopup.h"
 #include "Scripts/UI/Popup/ResultPopup/WinPopup.h"
-#include "Scripts/Utils/ParticleMove.h"
 #include "scenes/screens/Kit.h"
 #include "scenes/screens/Layouts.h"
 
@@ -74,24 +73,6 @@ Popup& AddResultPopup(SceneObject& screen, const ResultLook& look) {
   popup.shopBtn = AddIconButton(screen, "shopBtn", "UI/Icons/shop", Hue::Plum, TopLeft(kSideColumn + 175));
   popup.newModeButton = AddNewModeButton(screen, Right(145, 180), AddShake(screen));
   return popup;
-}
-
-ParticleSystem& AddCoinFlight(SceneObject& screen, Spot from, SceneObject& purse) {
-  auto& object = AddBox(screen, "coinFx", from);
-  auto& coins = object.Add<ParticleSystem>(ParticleStyle{
-      .picture = "UI/Icons/coin",
-      .count = 16,
-      .lifetime = {1.3f, 1.6f},
-      .speed = {350, 950},
-      .size = {64, 92},
-      .drag = 4,
-      .endScale = 0.7f,
-      .fade = 0.15f,
-  });
-  auto& flight = object.Add<Utils::ParticleMove>();
-  flight.system = coins;
-  flight.target = purse;
-  return coins;
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "Scripts/UI/Screen/Shop/ShopScreen.h"
-#include "Scripts/Utils/ParticleMove.h"
 #include "Scripts/Utils/ScrollRectToPosition.h"
 #include "engine/ui/Grid.h"
 #include "scenes/screens/Kit.h"
@@ -101,22 +100,6 @@ void AddRandomUnlock(SceneObject& screen, ShopScreen& shop) {
   shop.gachaNotification = AddPicture(face, "gachaNotification", "UI/Icons/dot", TopRight(22, 14), Vec2(72)).Object();
 }
 
-ParticleSystem& AddCoinFlight(SceneObject& screen, Spot from, SceneObject& counter) {
-  auto& object = AddBox(screen, "coinFx", from);
-  auto& coins = object.Add<ParticleSystem>(ParticleStyle{.picture = "UI/Icons/coin",
-                                                         .count = 16,
-                                                         .lifetime = {1.4f, 1.6f},
-                                                         .speed = {300, 900},
-                                                         .direction = {20, 160},
-                                                         .size = {70, 96},
-                                                         .drag = 4,
-                                                         .fade = 0.1f});
-  auto& flight = object.Add<Utils::ParticleMove>();
-  flight.system = coins;
-  flight.target = counter.Find("icon");
-  return coins;
-}
-
 }  // namespace
 
 void BuildShopScreen(SceneObject& screen) {
@@ -141,7 +124,7 @@ void BuildShopScreen(SceneObject& screen) {
                                  advertSpot, {470, 176});
   AddPicture(FaceOf(*shop.watchAdsBtn), "coin", "UI/Icons/coin", Right(76), Vec2(84));
   LabelOf(*shop.watchAdsBtn).Object().SetLocalPosition({8, 0}).SetSize({200, 120});
-  shop.coinFx = AddCoinFlight(screen, advertSpot, *shop.userCoinAmountTxt->Object().Parent());
+  shop.coinFx = AddCoinFlight(screen, advertSpot, *shop.userCoinAmountTxt->Object().Parent()->Find("icon"));
 }
 
 }  // namespace scenes
