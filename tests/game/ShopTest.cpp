@@ -1,0 +1,123 @@
+#include <algorithm>
+
+#include "Scripts/Data/CacheGameStateData.h"
+#include "Scripts/Data/UserLocalData.h"
+#include "Scripts/Managers/UIManager.h"
+#include "Scripts/UI/Popup/OfferNormalSkinPopup.h"
+#include "tests/support/Game.h"
+
+namespace {
+
+using Ids = std::vector<int>;
+
+class Shop : public testing_support::Game {
+ protected:
+  void SetUp() override {
+    Launch();
+    Wait(10);
+    Screens().OpenScreen("HomeScreen", true);
+    Wait(0.1);
+  }
+
+  static Data::UserLocalData& User() { return Data::UserLocalData::Instance(); }
+  static Managers::UIManager& Screens() { return Managers::UIManager::Instance(); }
+
+  void Press(const std::string& button) {
+    Tap(button);
+    Wait(0.1);
+  }
+  void OpenPopup(const char* name) {
+    Screens().OpenScreen(name, false);
+    Wait(0.5);
+  }
+  void SeeAdvert(const std::string& button, double seconds = 4) {
+    Tap(button);
+    Wait(seconds);
+    Tap("Advert/close");
+    Wait(3);
+  }
+  int CoinsSpentOnRandomUnlock() {
+    const int before = User().CoinArchived;
+    Tap("ShopScreen/gachaBtn");
+    Wait(2);
+    return before - User().CoinArchived;
+  }
+};
+
+TEST_F(Shop, RandomUnlocksCostMoreEachTimeUntilTheTabHasNoNormalSkinLeft) {
+  User().CoinArchived = 5000;
+  Press("HomeScreen/shopBtn");
+  Press("ShopScreen/houseSkinBtn");
+  for (int price : {300, 300, 320, 350, 0}) EXPECT_EQ(CoinsSpentOnRandomUnlock(), price);
+  Ids owned = User().OwnedLineColorIdList;
+  EXPECT_EQ(User().CurrentUsingLineColorId, owned.back());
+  std::ranges::sort(owned);
+  EXPECT_EQ(owned, (Ids{0, 1, 2, 4, 5}));
+  EXPECT_EQ(Texts().at("ShopScreen/gachaCostTxt"), "400");
+  EXPECT_EQ(Texts().at("ShopScreen/lockedTxt#3"), "Unlock at level 16");
+
+  User().MaxLevelUnlock = 17;
+  Press("ShopScreen/babySkinBtn");
+  EXPECT_EQ(Texts().at("ShopScreen/gachaCostTxt"), "300");
+  Press("ShopScreen/houseSkinBtn");
+  EXPECT_EQ(CoinsSpentOnRandomUnlock(), 400);
+  EXPECT_EQ(User().CurrentUsingLineColorId, 3);
+}
+
+TEST_F(Shop, ARevealHoldsThePlayerOnItsTabAndEndsWithTheDrawnSkinInUse) {
+  User().CoinArchived = 600;
+  Press("HomeScreen/shopBtn");
+  for (const char* button : {"gachaBtn", "gachaBtn", "houseSkinBtn", "backBtn"})
+    Tap(std::string("ShopScreen/") + button);
+  User().CurrentUsingToiletSkinId = 0;
+  Wait(2);
+  EXPECT_EQ(Screens().GetCurrentScreenName(), "ShopScreen");
+  EXPECT_EQ(User().CoinArchived, 300);
+  ASSERT_EQ(User().OwnedToiletSkinIdList.size(), 2u);
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, User().OwnedToiletSkinIdList.back());
+  EXPECT_TRUE(Texts().contains("ShopScreen/lockedTxt#17"));
+  Press("ShopScreen/backBtn");
+  EXPECT_EQ(Screens().GetCurrentScreenName(), "HomeScreen");
+}
+
+TEST_F(Shop, WatchedAdvertsUnlockACardAndPayCoins) {
+  Press("HomeScreen/shopBtn");
+  SeeAdvert("ShopScreen/notOnwedBtn#2", 1);
+  EXPECT_EQ(Texts().at("ShopScreen/watchedAdsOfItemTxt#2"), "0/2");
+  SeeAdvert("ShopScreen/notOnwedBtn#2");
+  EXPECT_EQ(Texts().at("ShopScreen/watchedAdsOfItemTxt#2"), "1/2");
+  SeeAdvert("ShopScreen/notOnwedBtn#2");
+  EXPECT_EQ(User().OwnedToiletSkinIdList, (Ids{0, 2}));
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, 2);
+  Press("ShopScreen/selectingBtn#0");
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, 0);
+
+  SeeAdvert("ShopScreen/watchAdsBtn");
+  EXPECT_EQ(User().TotalCoinEarned, 200);
+  EXPECT_EQ(Texts().at("ShopScreen/userCoinAmountTxt"), "200");
+}
+
+TEST_F(Shop, AnOfferGivesOnlyTheSkinWhoseAdvertWasWatched) {
+  auto& offer = *Screens().GetScreen("OfferNormalSkinPopup").Get<UI::Popup::OfferNormalSkinPopup>();
+  offer.OfferItems = {LimitedRewardType::Toilet, 3, 4};
+  OpenPopup("OfferNormalSkinPopup");
+  SeeAdvert("OfferNormalSkinPopup/skin1Btn", 1);
+  SeeAdvert("OfferNormalSkinPopup/skin2Btn");
+  EXPECT_EQ(User().OwnedToiletSkinIdList, (Ids{0, 4}));
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, 4);
+  EXPECT_EQ(Screens().GetCurrentScreenName(), "HomeScreen");
+}
+
+TEST_F(Shop, AClaimedLimitedSkinIsWornAndMakesWayForTheNext) {
+  Data::CacheGameStateData::Instance().PrepareCurrentLimitedSkin();
+  const int offered = User().CurrentLimitedSkinId;
+  OpenPopup("LimitedSkinPopup");
+  SeeAdvert("LimitedSkinPopup/claimBtn");
+  EXPECT_EQ(User().OwnedToiletSkinIdList, (Ids{0, offered}));
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, offered);
+  EXPECT_TRUE(User().HasCollectLimitedSkin);
+  EXPECT_NE(User().CurrentLimitedSkinId, offered);
+  EXPECT_EQ(Screens().GetCurrentScreenName(), "HomeScreen");
+}
+
+}  // namespace
