@@ -1,0 +1,321 @@
+#include <algorithm>
+
+#include "Scripts/Data/UserLocalData.h"
+#include "Scripts/Managers/Audio/AudioManager.h"
+#include "Scripts/Managers/UIManager.h"
+#include "Scripts/UI/Creative/LevelCheatBtn.h"
+#include "engine/resources/Json.h"
+#include "engine/sound/AudioSource.h"
+#include "platform/store/RecordedStorePage.h"
+#include "scenes/screens/Kit.h"
+#include "tests/support/Game.h"
+
+namespace {
+
+using engine::Json;
+using Names = std::vector<std::string>;
+
+constexpr int kLevelCount = 40;
+constexpr int kBonusLevel = 8;
+
+/// Forty corridors with the home straight ahead; the bonus level has a coin there instead.
+std::string MazeTable() {
+  std::string cells;
+  for (int i = 0; i < 25; ++i) {
+    cells += fmt::format(R"({}{{""xPos"":{},""yPos"":{}}})", i ? "," : "", i % 5 - 2, i / 5 - 2);
+  }
+  std::string table = "Id,LevelSize,TileData,ElementData,Bonus\n";
+  for (int level = 1; level <= kLevelCount; ++level) {
+    const bool bonus = level == kBonusLevel;
+    table += fmt::format(R"({},"5,5","[{}]","[{{""elementID"":""player"",""yPos"":-2}},)"
+                         R"({{""elementID"":""{}"",""yPos"":2}}]",{})"
+                         "\n",
+                         level, cells, bonus ? "Coin" : "home", bonus ? "TRUE" : "FALSE");
+  }
+  return table;
+}
+
+class Screens : public testing_support::Game {
+ protected:
+  void SetUp() override { assets.Write("CSVData/MazeGameplayLevel.csv", MazeTable()); }
+
+  /// A returning player, who unless `record` says otherwise gets neither of the skin offers.
+  void ReturnAt(int level, Json record = Json::object()) {
+    record["MaxLevelUnlock"] = record["CurrentLevel"] = level;
+    record.emplace("FirstTimeInTheDayOpenLimitedPopupDay", "2026-01-01 01:00:00");
+    record["OwnedLineColorIdList"] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    record.emplace("OwnedToiletSkinIdList", Json{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+    run.reset();
+    data.Write("prefs.json", Json{{"LD-UserLocalData", record.dump()}}.dump());
+    Restart();
+  }
+  void Restart() {
+    Launch();
+    Pass(9);
+  }
+  /// Waits, closing every full-screen advert that comes up.
+  void Pass(double seconds) {
+    for (; seconds > 0; seconds -= 0.5) {
+      if (CanTap("Advert/close")) Tap("Advert/close");
+      Wait(0.5);
+    }
+  }
+  void Press(const std::string& button) {
+    Tap(button);
+    Pass(1);
+  }
+  void WinLevel() {
+    Draw({{0, -2}, {0, 2}});
+    for (int i = 0; i < 20 && Shown() == Names{"InGameScreen"}; ++i) Pass(1);
+    Pass(1);
+  }
+
+  Json Look() { return engine::ParseJson(Execute("look")); }
+  Names Shown() { return Look()["shown"].get<Names>(); }
+  std::string TextOf(const std::string& name) { return Texts()[name]; }
+  bool CanTap(const std::string& button) { return std::ranges::count(Buttons(), button, &Target::name) > 0; }
+  static bool IsShown(const char* screen, const char* object) {
+    return Managers::UIManager::Instance().GetScreen(screen).Find(object)->IsShown();
+  }
+  static Data::UserLocalData& User() { return Data::UserLocalData::Instance(); }
+  int Reported(const std::string& text) const {
+    const std::string events = data.Read("analytics.jsonl");
+    int count = 0;
+    for (auto at = events.find(text); at != std::string::npos; at = events.find(text, at + 1)) ++count;
+    return count;
+  }
+  /// The names of the pictures that are shown on a level's button.
+  static Names LookOfLevel(int level) {
+    const auto* list = Managers::UIManager::Instance().GetScreen("LevelScreen").Find("levelContainer");
+    Names looks;
+    for (const auto& child : list->AllInChildren<engine::Button>().at(level - 1)->Object().Children()) {
+      if (child->IsShown()) looks.push_back(child->name);
+    }
+    return looks;
+  }
+};
+
+TEST_F(Screens, AFirstRunLoadsForSixSecondsWithNoAdvertAndLandsInLevelOne) {
+  Launch();
+  Wait(3);
+  EXPECT_EQ(Look()["screen"], "LoadingScreen");
+  EXPECT_EQ(TextOf("LoadingScreen/percentTxt"), "75%");
+  Wait(2.8);
+  EXPECT_EQ(Shown(), Names{"LoadingScreen"});
+  EXPECT_TRUE(Look()["advert"].is_null());
+  Wait(0.5);
+  EXPECT_EQ(Shown(), Names{"InGameScreen"});
+  EXPECT_EQ(TextOf("InGameScreen/levelTxt"), "Level   1");
+  EXPECT_FALSE(CanTap("InGameScreen/shopBtn"));
+
+  WinLevel();
+  Pass(2);
+  Press("WinPopup/nextBtn");
+  Pass(3);
+  EXPECT_EQ(TextOf("InGameScreen/levelTxt"), "Level   2");
+
+  Launch();
+  Wait(5);
+  EXPECT_EQ(Look()["advert"], "Aoa");
+  Pass(4);
+  EXPECT_EQ(Shown(), Names{"HomeScreen"});
+  EXPECT_EQ(TextOf("HomeScreen/levelTxt"), "Level 2");
+}
+
+TEST_F(Screens, LevelSelectMarksEachLevelOneWayAndStartsAnOpenOneOnce) {
+  ReturnAt(5);
+  Press("HomeScreen/levelBtn");
+  EXPECT_EQ(LookOfLevel(6), Names{"reward"});
+  EXPECT_EQ(LookOfLevel(kBonusLevel), Names{"bonus_locked"});
+  Press("LevelScreen/backBtn");
+
+  User().MaxLevelUnlock = 10;
+  Press("HomeScreen/levelBtn");
+  const std::pair<int, Names> looks[] = {{6, {"open"}},    {kBonusLevel, {"bonus_passed"}},
+                                         {10, {"open"}},   {11, {"locked"}},
+                                         {36, {"reward"}}, {40, {"locked"}},
+                                         {41, {}}};
+  for (const auto& [level, look] : looks) EXPECT_EQ(LookOfLevel(level), look) << level;
+  for (int closed : {kBonusLevel, 11}) Press(fmt::format("LevelScreen/levelBtnList#{}", closed - 1));
+  EXPECT_EQ(Shown(), Names{"LevelScreen"});
+
+  Press("LevelScreen/levelBtnList#3");
+  EXPECT_EQ(TextOf("InGameScreen/levelTxt"), "Level   4");
+  EXPECT_EQ(Reported(R"("level_start","params":{"level")"), 1);
+}
+
+TEST_F(Screens, AfterLevelTenTheListGlidesToItsTopAndPointsAtLevelEleven) {
+  ReturnAt(10);
+  Press("HomeScreen/playBtn");
+  WinLevel();
+  Pass(2);
+  Tap("WinPopup/nextBtn");
+  for (int i = 0; i < 20 && Look()["screen"] != "LevelScreen"; ++i) Pass(0.5);
+  EXPECT_FALSE(CanTap("LevelScreen/levelBtnList#0"));
+  EXPECT_FALSE(IsShown("LevelScreen", "arrowForTut10"));
+  Wait(6);
+  EXPECT_TRUE(CanTap("LevelScreen/levelBtnList#0"));
+  EXPECT_TRUE(CanTap("LevelScreen/levelBtnList#10"));
+  EXPECT_TRUE(IsShown("LevelScreen", "arrowForTut10"));
+
+  Press("LevelScreen/backBtn");
+  Press("HomeScreen/levelBtn");
+  EXPECT_TRUE(CanTap("LevelScreen/levelBtnList#0"));
+  EXPECT_FALSE(IsShown("LevelScreen", "arrowForTut10"));
+}
+
+TEST_F(Screens, ABonusLevelHasOneClockHoweverOftenItIsReplayedAndIsWonWhenThatRunsOut) {
+  ReturnAt(kBonusLevel);
+  Press("HomeScreen/playBtn");
+  Press("InGameScreen/replayBtn");
+  Tap("InGameScreen/replayBtn");
+  Wait(2.3);
+  EXPECT_TRUE(IsShown("InGameScreen", "bonusNotiTransition"));
+  EXPECT_EQ(TextOf("InGameScreen/countDownTxt"), "00:30");
+  Wait(10.7);
+  EXPECT_FALSE(IsShown("InGameScreen", "bonusNotiTransition"));
+  EXPECT_EQ(TextOf("InGameScreen/countDownTxt"), "00:19");
+  Wait(19.2);
+  EXPECT_EQ(TextOf("InGameScreen/countDownTxt"), "00:00");
+  EXPECT_EQ(Look()["state"], "OnPlay");
+  Wait(0.9);
+  EXPECT_EQ(Look()["state"], "Win");
+
+  Tap("InGameScreen/homeBtn");
+  Pass(2);
+  EXPECT_EQ(Shown(), Names{"WinPopup"});
+}
+
+TEST_F(Screens, SkippingNeedsTheWholeAdvert) {
+  ReturnAt(4);
+  Press("HomeScreen/playBtn");
+  for (const auto& [seconds, state] : {std::pair{1, "OnPlay"}, {4, "Win"}}) {
+    Tap("InGameScreen/skipBtn");
+    Wait(seconds);
+    Tap("Advert/close");
+    Wait(2);
+    EXPECT_EQ(Look()["state"], state);
+  }
+}
+
+TEST_F(Screens, OnlyAGoodRatingGivenOnlineOpensTheStore) {
+  assets.Write("MiscParam.json", R"({"levelFireRatePopup":7,"storeAddress":"shop:","packageIdentifier":"game"})");
+  const struct {
+    std::string step;
+    std::string button;
+    Names opened;
+    Names shown{"WinPopup"};
+  } cases[] = {
+      {"wait 0", "rateBtn", {"shop:game"}},
+      {"wait 0", "notNowBtn", {}},
+      {"tap RateUsPopup/starListBtn#2", "rateBtn", {}},
+      {"offline", "rateBtn", {}, {"WinPopup", "InternetConnectionPopup"}},
+  };
+  for (const auto& [step, button, opened, shown] : cases) {
+    SCOPED_TRACE(step + ", " + button);
+    ReturnAt(7);
+    Press("HomeScreen/playBtn");
+    WinLevel();
+    EXPECT_EQ(Look()["screen"], "InGameScreen");
+    EXPECT_EQ(Execute(step), R"({"ok":true})");
+    Press("RateUsPopup/" + button);
+    EXPECT_EQ(dynamic_cast<platform::RecordedStorePage&>(engine::App().Service<platform::StorePage>()).opened, opened);
+    EXPECT_EQ(Shown(), shown);
+  }
+}
+
+TEST_F(Screens, SettingsMuteAtOnceAndSurviveARestart) {
+  ReturnAt(4);
+  Press("HomeScreen/settingBtn");
+  EXPECT_FALSE(CanTap("HomeScreen/playBtn"));
+  for (const std::string name : {"music", "sound", "vibr", "music"}) Press("SettingPopup/" + name + "Btn");
+  EXPECT_TRUE(Managers::Audio::AudioManager::Instance().GetSFXByName("Cool_UI_Button")->IsMuted());
+  Press("SettingPopup/closeBtn");
+  EXPECT_EQ(Look()["screen"], "HomeScreen");
+
+  Restart();
+  Press("HomeScreen/settingBtn");
+  EXPECT_FALSE(IsShown("SettingPopup", "musicNopeImg"));
+  EXPECT_TRUE(IsShown("SettingPopup", "soundNopeImg"));
+  EXPECT_TRUE(IsShown("SettingPopup", "vibrNopeImg"));
+}
+
+TEST_F(Screens, TheNoInternetPopupStaysUntilTheDeviceIsOnlineAndLeavesTheLevelPlayable) {
+  ReturnAt(7);
+  Execute("offline");
+  Press("HomeScreen/playBtn");
+  Press("InternetConnectionPopup/reloadBtn");
+  EXPECT_EQ(Shown(), (Names{"InGameScreen", "InternetConnectionPopup"}));
+  Execute("online");
+  Press("InternetConnectionPopup/reloadBtn");
+  WinLevel();
+  EXPECT_EQ(Shown(), Names{"WinPopup"});
+}
+
+TEST_F(Screens, TheLockedNewModeIsUnlockedThroughItsPopupAndThenStartsDirectly) {
+  ReturnAt(4, {{"IsUnlockNewMode", false}, {"MaxLevelUnlockInNewMode", 2}, {"LevelLoopCountInNewMode", 1}});
+  Press("NewModePopup/noBtn");
+  EXPECT_TRUE(IsShown("HomeScreen", "lockObj"));
+  Press("HomeScreen/newModeBtn");
+  Press("NewModePopup/directToNewModeBtn");
+  EXPECT_EQ(Shown(), Names{"InGameScreen"});
+  EXPECT_EQ(TextOf("InGameScreen/levelTxt"), "Level   22");
+
+  Press("InGameScreen/homeBtn");
+  EXPECT_EQ(TextOf("HomeScreen/newModeLevelTxt"), "Level 22");
+  Press("HomeScreen/newModeBtn");
+  EXPECT_EQ(Shown(), Names{"InGameScreen"});
+  EXPECT_EQ(Reported("Home_btn_mode1_tap"), 1);
+}
+
+TEST_F(Screens, ReplacingAnOverlayAlsoHidesTheScreenUnderIt) {
+  ReturnAt(7, {{"IsUnlockNewMode", false},
+               {"OwnedToiletSkinIdList", {0}},
+               {"MaxLevelUnlockInNewMode", 2},
+               {"FirstTimeInTheDayOpenLimitedPopupDay", nullptr}});
+  ASSERT_EQ(Shown(), (Names{"HomeScreen", "LimitedSkinPopup", "NewModePopup"}));
+  Press("NewModePopup/directToNewModeBtn");
+  EXPECT_EQ(Shown(), (Names{"InGameScreen", "OfferNormalSkinPopup"}));
+  Press("OfferNormalSkinPopup/loseItBtn");
+  EXPECT_EQ(Shown(), Names{"InGameScreen"});
+}
+
+TEST_F(Screens, AnOfferThatRunsOutUnderAPopupOnTheNextDayStrandsNeither) {
+  ReturnAt(7, {{"OwnedToiletSkinIdList", {0}}, {"FirstTimeInTheDayOpenLimitedPopupDay", nullptr}});
+  Press("LimitedSkinPopup/loseItBtn");
+  EXPECT_TRUE(TextOf("HomeScreen/timeLeftTxt").starts_with("07:59:5"));
+  User().MaxLevelUnlock += 4;
+  Press("HomeScreen/settingBtn");
+  Execute("clock 86400");
+  Wait(1);
+  EXPECT_TRUE(User().FirstTimeInTheDayOpenLimitedPopupDay->starts_with("2026-01-02"));
+  EXPECT_EQ(Shown(), Names{"HomeScreen"});
+  EXPECT_EQ(Look()["screen"], "HomeScreen");
+}
+
+TEST_F(Screens, TheShopDotShowsOnceTheCoinsWouldBuyASkin) {
+  for (int coins : {299, 300}) {
+    ReturnAt(4, {{"CoinArchived", coins}, {"ToiletGachaCostByCoin", 400}});
+    EXPECT_EQ(IsShown("HomeScreen", "shopNotification"), coins == 300);
+  }
+}
+
+TEST_F(Screens, TheLevelTestButtonStepsThroughTheTableAndUnlocksNothing) {
+  ReturnAt(kLevelCount - 1);
+  Press("HomeScreen/playBtn");
+  for (const bool isNext : {true, false}) {
+    auto& button = scenes::kit::AddBareButton(Managers::UIManager::Instance().GetScreen("InGameScreen"),
+                                              isNext ? "on" : "back", scenes::kit::Left(isNext ? 300 : 100), {99, 99});
+    auto& cheat = button.Object().Add<UI::Creative::LevelCheatBtn>();
+    cheat.btn = button;
+    cheat.isNext = isNext;
+  }
+  for (int i = 0; i < 2; ++i) Press("InGameScreen/on");
+  EXPECT_EQ(TextOf("InGameScreen/levelTxt"), "Level   40");
+  EXPECT_EQ(User().MaxLevelUnlock, 39);
+  User().CurrentLevel = 2;
+  for (int i = 0; i < 2; ++i) Press("InGameScreen/back");
+  EXPECT_EQ(TextOf("InGameScreen/levelTxt"), "Level   1");
+}
+
+}  // namespace
