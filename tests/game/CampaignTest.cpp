@@ -71,7 +71,7 @@ TEST_F(Campaign, ANewPlayerWinsEveryMazeByTouchesAlone) {
     Tap("WinPopup/nextBtn");
     if (level != 10) continue;
     Wait(7);
-    Tap("LevelScreen/levelBtn#10");
+    Tap("LevelScreen/levelBtnList#10");
   }
   EXPECT_FALSE(Logged("[error]"));
 }
