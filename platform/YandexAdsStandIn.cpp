@@ -86,8 +86,10 @@ class TestYandexBanner : public YandexBanner, public std::enable_shared_from_thi
         if (const auto self = weak.lock(); self && !self->destroyed_) react(*self);
       };
     };
-    banner_.onImpression =
-        raise([](TestYandexBanner& self) { self.onImpression.Raise({self.client_.Impression(self.adUnitId_)}); });
+    // Seen in the frame of the call that showed it, and told on a later one.
+    banner_.onImpression = [tell = raise([](TestYandexBanner& self) {
+                              self.onImpression.Raise({self.client_.Impression(self.adUnitId_)});
+                            })] { Later(0, tell); };
     banner_.onClicked = raise([](TestYandexBanner& self) { self.onClicked.Raise(); });
     banner_.onCollapsed = [] {};
   }
