@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/ads/FakeAdTemplates.h"
 #include "sdk/Scripts/Ad/InitModule/AdBridge.h"
 #include "sdk/Scripts/Ad/NoAdPopUp.h"
 #include "sdk/Scripts/AppFlyer/AppFlyerBridge.h"
@@ -24,7 +25,10 @@ void BuildNoAdNotice(SceneObject& notice) {
 
 }  // namespace
 
-void RegisterAdTemplates(SceneTree& tree) { tree.Register("AD/NoAd", BuildNoAdNotice); }
+void RegisterAdTemplates(SceneTree& tree) {
+  tree.Register("AD/NoAd", BuildNoAdNotice);
+  RegisterFakeAdTemplates(tree);
+}
 
 void AddSdkObjects(SceneObject& scene) {
   scene.AddChild("FireBaseBridge").Add<ZIRK::FireBaseBridge>();
