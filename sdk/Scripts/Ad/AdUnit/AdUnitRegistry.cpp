@@ -18,6 +18,7 @@
 #include "sdk/Scripts/Ad/AdUnit/InterModule/AdUnitModuleInter_Yandex.h"
 #include "sdk/Scripts/Ad/AdUnit/MrecsModule/AdUnitModuleMrecs_Admob.h"
 #include "sdk/Scripts/Ad/AdUnit/MrecsModule/AdUnitModuleMrecs_Base.h"
+#include "sdk/Scripts/Ad/AdUnit/NativeModule/AdUnitModuleNative_Admob.h"
 #include "sdk/Scripts/Ad/AdUnit/NativeModule/AdUnitModuleNative_Base.h"
 #include "sdk/Scripts/Ad/AdUnit/RewardModule/AdUnitModuleReward_Admob.h"
 #include "sdk/Scripts/Ad/AdUnit/RewardModule/AdUnitModuleReward_Yandex.h"
@@ -50,6 +51,7 @@ constexpr AdUnitClass kClasses[] = {
     {"ZIRK.AdUnitModuleBanner_Admob", Add<AdUnitModuleBanner_Admob>},
     {"ZIRK.AdUnitModuleCollapse_Admob", Add<AdUnitModuleCollapse_Admob>},
     {"ZIRK.AdUnitModuleMrecs_Admob", Add<AdUnitModuleMrecs_Admob>},
+    {"ZIRK.AdUnitModuleNative_Admob", Add<AdUnitModuleNative_Admob>},
 };
 
 }  // namespace
