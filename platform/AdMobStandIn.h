@@ -19,6 +19,8 @@ class AdMobStandIn : public AdMob {
   float loadSeconds = 0.3f;
   bool noFill = false;
   bool failToShow = false;
+  /// How often a watched rewarded advert reports its reward, as a network that repeats itself would.
+  int rewardsPerAdvert = 1;
   AdValue impressionValue{2500, "USD"};
 
   AdapterConsent adapterConsent;
