@@ -22,6 +22,8 @@ class AdMobStandIn : public AdMob {
   float loadSeconds = 0.3f;
   bool noFill = false;
   bool failToShow = false;
+  /// How often a watched rewarded advert reports its reward, as a network that repeats itself would.
+  int rewardsPerAdvert = 1;
   AdValue impressionValue{2500, "USD"};
 
   /// What every native advert holds from the next load on. Pictures are resource paths; an empty one is absent.
