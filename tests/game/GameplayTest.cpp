@@ -56,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"..H", "...", ".P."},
                  {{{0, -1}, {0, 1}, {0.4f, 1}}},
                  GameState::OnPlay},
+        MazeCase{"ALineEndingInACornerOfTheHomesCellIsAHit",
+                 {".H.", "...", ".P."},
+                 {{{0, -1}, {0.4f, 0.6f}}},
+                 GameState::Win},
         MazeCase{"AShutGateStopsTheLine", {".H.", "#G#", ".P."}, {{{0, -1}, {0, 1}}}, GameState::OnPlay},
         MazeCase{"ItsButtonOpensTheGate",
                  {".H.", "#G#", "gP."},
@@ -85,6 +89,38 @@ TEST_F(Maze, ALineStopsAtAWallAndGoesOnFromItsLastPoint) {
   MoveTo({0, 1});
   Up();
   EXPECT_EQ(Outcome(), GameState::Win);
+}
+
+TEST_F(Maze, TheWholeFigurePicksTheWalkerUpAndTheCellsBesideItDoNot) {
+  PlayMaze(MazeBoard::FromPicture({"...", "...", ".P.", "..."}));
+  const Vec2 feet = Walker()->Object().Position();
+  for (const auto& [offset, picks] :
+       {std::pair{Vec2(0, 0), true}, std::pair{Vec2(0, 0.85f), true}, std::pair{Vec2(-0.45f, 0.3f), true},
+        std::pair{Vec2(0.45f, -0.25f), true}, std::pair{Vec2(0, 1.3f), false}, std::pair{Vec2(0.95f, 0.3f), false},
+        std::pair{Vec2(0, -0.7f), false}}) {
+    PressAt(feet + offset);
+    MoveTo(feet + offset + Vec2(0, -0.3f));
+    EXPECT_EQ(!LineOf(*Walker()).empty(), picks) << offset.x << ", " << offset.y;
+    Up();
+    Wait(0.5);
+    Walker()->Object().SetPosition(feet);
+  }
+}
+
+TEST_F(Maze, TheWalkerFacesTheWayItWalksAndKeepsItGoingStraightUp) {
+  PlayMaze(MazeBoard::FromPicture({"......", "......", "...P.."}));
+  const auto facing = [] { return Walker()->Object().Rotation().y; };
+  Draw({{0.5f, -1}, {-2, -1}});
+  Wait(0.2);
+  EXPECT_EQ(facing(), 180);
+  Wait(1);
+  Draw({{-2, -1}, {-2.02f, 1}});
+  Wait(0.2);
+  EXPECT_EQ(facing(), 180) << "nearly straight up";
+  Wait(1);
+  Draw({{-2.02f, 1}, {2, 1}});
+  Wait(0.2);
+  EXPECT_EQ(facing(), 0);
 }
 
 TEST_F(Maze, ThornsLoseOnlyWhileTheyAreUp) {
