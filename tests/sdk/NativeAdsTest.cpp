@@ -2,6 +2,8 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "sdk/Lib/DestroyListener.h"
+#include "sdk/Lib/NotImplemented.h"
+#include "sdk/Scripts/Ad/AdUnit/NativeModule/AdNativeObject_GO.h"
 #include "sdk/Scripts/Ad/AdUnit/NativeModule/AdNativeObject_UI.h"
 #include "tests/support/SdkRun.h"
 
@@ -291,6 +293,20 @@ TEST_F(NativeAds, FailuresAreNeverForgiven) {
   secondsToNextRequest();
   EXPECT_EQ(secondsToNextRequest(), 64);
   EXPECT_TRUE(Bridge().IsAdLoaded(AD_TYPE::Native, 0));
+}
+
+TEST_F(NativeAds, AViewInTheWorldShowsOnlyPictures) {
+  SdkRun::Prepare();
+  auto& view = Tree().Build("WorldView", [](SceneObject&) {}).Add<Ad::Native::AdNativeObject_GO>();
+  view.adBGFitter = view.Object().AddChild("pictures").AddChild("cell", [](SceneObject& cell) {
+    cell.Add<SpriteRenderer>();
+    cell.AddChild("clickArea");
+  });
+  const auto answered = view.setAdBG({"AD/poster", "AD/icon"});
+  ASSERT_EQ(answered.size(), 2u);
+  EXPECT_EQ(answered[1]->Parent()->Get<SpriteRenderer>()->sprite.Path(), "AD/icon");
+  EXPECT_THROW(view.SetHeadlineText("Test advert"), NotImplemented);
+  EXPECT_THROW(view.SetIconTexture("AD/icon"), NotImplemented);
 }
 
 }  // namespace
