@@ -261,6 +261,23 @@ TEST_F(NativeAds, AViewOutlivesItsHostAndCanBeShownAgain) {
   EXPECT_TRUE(View().Object().IsShown());
 }
 
+TEST_F(NativeAds, AViewLostWithAHiddenHostIsMadeAgain) {
+  Start();
+  SceneObject& hidden = MakeHost();
+  hidden.SetActive(false);
+  ShowIn(hidden);
+  EXPECT_TRUE(Logged("You must active parent BEFORE call show ad native!"));
+  hidden.Destroy();
+  Frames(1);
+  EXPECT_FALSE(Views().at(0));
+
+  SceneObject& next = MakeHost();
+  ShowIn(next);
+  ASSERT_TRUE(Views().at(0));
+  EXPECT_EQ(View().Object().Parent(), &next);
+  EXPECT_EQ(View().headLine->text, "Lumbrie's test advert");
+}
+
 TEST_F(NativeAds, AViewThatCantBeClickedSaysSoInRed) {
   Start();
   ShowIn(MakeHost(Canvas::RenderMode::ScreenSpaceOverlay));
