@@ -7,6 +7,7 @@
 class AdManagerDemo : public ZIRK::Singleton<AdManagerDemo> {
  public:
   static constexpr char kTypeName[] = "AdManagerDemo";
+  static constexpr char kNamespace[] = "";
 
   void ShowBanner(int ID);
   void ShowMRECs(int ID);

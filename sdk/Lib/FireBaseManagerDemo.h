@@ -10,6 +10,7 @@
 class FireBaseManagerDemo : public ZIRK::Singleton<FireBaseManagerDemo> {
  public:
   static constexpr char kTypeName[] = "FireBaseManagerDemo";
+  static constexpr char kNamespace[] = "";
 
   bool IsFetchDone() const;
 

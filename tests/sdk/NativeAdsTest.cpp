@@ -2,6 +2,8 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "sdk/Lib/DestroyListener.h"
+#include "sdk/Lib/NotImplemented.h"
+#include "sdk/Scripts/Ad/AdUnit/NativeModule/AdNativeObject_GO.h"
 #include "sdk/Scripts/Ad/AdUnit/NativeModule/AdNativeObject_UI.h"
 #include "tests/support/SdkRun.h"
 
@@ -259,6 +261,23 @@ TEST_F(NativeAds, AViewOutlivesItsHostAndCanBeShownAgain) {
   EXPECT_TRUE(View().Object().IsShown());
 }
 
+TEST_F(NativeAds, AViewLostWithAHiddenHostIsMadeAgain) {
+  Start();
+  SceneObject& hidden = MakeHost();
+  hidden.SetActive(false);
+  ShowIn(hidden);
+  EXPECT_TRUE(Logged("You must active parent BEFORE call show ad native!"));
+  hidden.Destroy();
+  Frames(1);
+  EXPECT_FALSE(Views().at(0));
+
+  SceneObject& next = MakeHost();
+  ShowIn(next);
+  ASSERT_TRUE(Views().at(0));
+  EXPECT_EQ(View().Object().Parent(), &next);
+  EXPECT_EQ(View().headLine->text, "Lumbrie's test advert");
+}
+
 TEST_F(NativeAds, AViewThatCantBeClickedSaysSoInRed) {
   Start();
   ShowIn(MakeHost(Canvas::RenderMode::ScreenSpaceOverlay));
@@ -291,6 +310,20 @@ TEST_F(NativeAds, FailuresAreNeverForgiven) {
   secondsToNextRequest();
   EXPECT_EQ(secondsToNextRequest(), 64);
   EXPECT_TRUE(Bridge().IsAdLoaded(AD_TYPE::Native, 0));
+}
+
+TEST_F(NativeAds, AViewInTheWorldShowsOnlyPictures) {
+  SdkRun::Prepare();
+  auto& view = Tree().Build("WorldView", [](SceneObject&) {}).Add<Ad::Native::AdNativeObject_GO>();
+  view.adBGFitter = view.Object().AddChild("pictures").AddChild("cell", [](SceneObject& cell) {
+    cell.Add<SpriteRenderer>();
+    cell.AddChild("clickArea");
+  });
+  const auto answered = view.setAdBG({"AD/poster", "AD/icon"});
+  ASSERT_EQ(answered.size(), 2u);
+  EXPECT_EQ(answered[1]->Parent()->Get<SpriteRenderer>()->sprite.Path(), "AD/icon");
+  EXPECT_THROW(view.SetHeadlineText("Test advert"), NotImplemented);
+  EXPECT_THROW(view.SetIconTexture("AD/icon"), NotImplemented);
 }
 
 }  // namespace

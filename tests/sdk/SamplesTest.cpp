@@ -19,6 +19,7 @@ TEST_F(Samples, TheAdvertSampleReportsUnitEventsAsAnalytics) {
   Prepare();
   Boot();
   AdManagerDemo& demo = AdManagerDemo::Instant();
+  EXPECT_EQ(demo.Object().name, "Singleton_AdManagerDemo");
   EXPECT_TRUE(FireBaseManagerDemo::Instant().IsFetchDone());
   demo.OnAdLoaded(Inter, {});
   demo.OnAdLoadedFaild(Reward, {});

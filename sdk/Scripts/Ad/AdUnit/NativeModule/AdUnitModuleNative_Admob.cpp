@@ -24,13 +24,17 @@ AdUnitModule& AdUnitModuleNative_Admob::Init(Init_& ModuleSDK, AD_TYPE aD_TYPE,
   const auto& units = Settings().adUnits[AD_TYPE::Native].AdUnitDatas;
   for (int k = 0; k < std::ssize(units); ++k) {
     if (units[k].network != AD_NETWORK::Admob) continue;
-    const std::string& viewTemplate = units[k].Prefab.empty() ? nativeTemplate : units[k].Prefab;
-    if (!MakeView(k, viewTemplate, false)) continue;
+    if (!MakeView(k, TemplateOf(k), false)) continue;
     _nativeADLoader[k] = nullptr;
     _nativeAds[k] = nullptr;
     Load(k);
   }
   return *this;
+}
+
+std::string AdUnitModuleNative_Admob::TemplateOf(int ID) const {
+  const std::string& prefab = Settings().adUnits.at(AD_TYPE::Native).AdUnitDatas.at(ID).Prefab;
+  return prefab.empty() ? nativeTemplate : prefab;
 }
 
 bool AdUnitModuleNative_Admob::MakeView(int ID, const std::string& viewTemplate, bool replace) {
@@ -98,6 +102,8 @@ void AdUnitModuleNative_Admob::HandleNativeAdLoaded(const Loader& sender, const 
 
 bool AdUnitModuleNative_Admob::CreateNativeAd(int adNativeID) {
   SdkLog::Info("===>set object native {} <===", adNativeID);
+  // A view lost with a host that was never shown is made afresh.
+  if (!_nativeobjects[adNativeID] && !MakeView(adNativeID, TemplateOf(adNativeID), false)) return false;
   AdNativeObject_UI& view = *_nativeobjects.at(adNativeID);
   NativeAd& advert = *_nativeAds.at(adNativeID);
   // Each step registers the object that shows an asset; an asset that is absent has no object, and passes.
@@ -172,11 +178,7 @@ void AdUnitModuleNative_Admob::AdLoader_OnNativeAdClicked(const std::string& sen
 
 bool AdUnitModuleNative_Admob::Show(int ID, AdStateCallback callback, AdPlacement /*placement*/) {
   if (!AdUnitModule::Show(ID, std::move(callback), std::nullopt)) return false;
-  // A view lost with a host that was never shown is made afresh.
-  if (!_nativeobjects[ID]) {
-    const std::string& prefab = Settings().adUnits.at(AD_TYPE::Native).AdUnitDatas.at(ID).Prefab;
-    CreateNativeAd(ID, prefab.empty() ? nativeTemplate : prefab);
-  }
+  if (!_nativeobjects[ID]) CreateNativeAd(ID, TemplateOf(ID));
   RaiseEvent(AdUnitEvent::OnPreOpen, UnitIdOf(ID), {});
   if (const auto& view = _nativeobjects[ID]) view->Object().SetActive(true);
   InvokeCallback(ID, AdUnitState::Open);

@@ -33,6 +33,8 @@ class AdUnitModuleNative_Admob : public AdUnitModule, public INativeAdSource {
   int getID(const Loader& adLoader) const;
 
  private:
+  /// The unit's own template, or the default one.
+  std::string TemplateOf(int ID) const;
   /// The view of the unit from `viewTemplate`, made under the unit if it has none or its view is gone. False if the
   /// template gives no view.
   bool MakeView(int ID, const std::string& viewTemplate, bool replace);
