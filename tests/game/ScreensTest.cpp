@@ -199,7 +199,8 @@ TEST_F(Screens, SkippingNeedsTheWholeAdvert) {
 }
 
 TEST_F(Screens, OnlyAGoodRatingGivenOnlineOpensTheStore) {
-  assets.Write("MiscParam.json", R"({"levelFireRatePopup":7,"storeAddress":"shop:","packageIdentifier":"game"})");
+  assets.Write("MiscParam.json", R"({"levelFireRatePopup":7})");
+  assets.Write("StoreListing.json", R"({"detailsAddress":"shop:","packageIdentifier":"game"})");
   const struct {
     std::string step;
     std::string button;

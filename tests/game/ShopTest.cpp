@@ -4,6 +4,7 @@
 #include "Scripts/Data/UserLocalData.h"
 #include "Scripts/Managers/UIManager.h"
 #include "Scripts/UI/Popup/OfferNormalSkinPopup.h"
+#include "platform/AdMobStandIn.h"
 #include "tests/support/Game.h"
 
 namespace {
@@ -118,6 +119,28 @@ TEST_F(Shop, AClaimedLimitedSkinIsWornAndMakesWayForTheNext) {
   EXPECT_TRUE(User().HasCollectLimitedSkin);
   EXPECT_NE(User().CurrentLimitedSkinId, offered);
   EXPECT_EQ(Screens().GetCurrentScreenName(), "HomeScreen");
+}
+
+TEST_F(Shop, AnAdvertThatReportsItsRewardThriceGrantsItOnce) {
+  engine::App().Service<platform::AdMobStandIn>().rewardsPerAdvert = 3;
+  auto& state = Data::CacheGameStateData::Instance();
+  state.LimitedLineColorIdList.clear();
+  state.LimitedToiletSkinIdList.resize(1);
+  state.PrepareCurrentLimitedSkin();
+  const int offered = User().CurrentLimitedSkinId;
+  OpenPopup("LimitedSkinPopup");
+  SeeAdvert("LimitedSkinPopup/claimBtn");
+  EXPECT_EQ(User().OwnedToiletSkinIdList, (Ids{0, offered}));
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, offered);
+  EXPECT_EQ(User().CurrentLimitedSkinId, Data::UserLocalData::kNoLimitedSkin);
+
+  Press("HomeScreen/shopBtn");
+  SeeAdvert("ShopScreen/watchAdsBtn");
+  EXPECT_EQ(User().CoinArchived, 200);
+  EXPECT_EQ(User().TotalCoinEarned, 200);
+  SeeAdvert("ShopScreen/notOnwedBtn#2");
+  EXPECT_EQ(Texts().at("ShopScreen/watchedAdsOfItemTxt#2"), "1/2");
+  EXPECT_EQ(User().OwnedToiletSkinIdList.size(), 2u);
 }
 
 }  // namespace

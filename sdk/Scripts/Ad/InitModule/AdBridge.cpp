@@ -8,6 +8,7 @@
 #include "sdk/Lib/Poll.h"
 #include "sdk/Lib/UpdateManager.h"
 #include "sdk/Scripts/Ad/AdUnit/AdUnitModule.h"
+#include "sdk/Scripts/Ad/AdUnit/NativeModule/AdNativeObject_UI.h"
 #include "sdk/Scripts/Ad/IAppStateChange.h"
 #include "sdk/Scripts/Ad/InitModule/Init_Admob.h"
 #include "sdk/Scripts/Ad/InitModule/Init_Base.h"
