@@ -1,64 +1,14 @@
-#include <sstream>
-
 #include "Scripts/CSVData/MazeGameplayLevelCsv.h"
-#include "Scripts/Data/CacheGameStateData.h"
 #include "Scripts/Data/UserLocalData.h"
 #include "Scripts/Managers/Audio/AudioManager.h"
 #include "engine/draw/Camera.h"
-#include "engine/resources/Json.h"
-#include "engine/store/Files.h"
-#include "tests/support/Game.h"
+#include "tests/support/Levels.h"
 
 using namespace engine;
 
 namespace {
 
-struct Campaign : testing_support::Game {
-  static Data::GameState State() { return Data::CacheGameStateData::Instance().CurrentGameState; }
-  static bool IsShown(const char* name) {
-    const SceneObject* object = Tree().Root().Find(name);
-    return object && object->IsShown();
-  }
-
-  bool TapIfThere(const std::string& name) {
-    const auto buttons = Buttons();
-    const bool there = std::ranges::count(buttons, name, &Target::name) > 0;
-    if (there) Tap(name);
-    return there;
-  }
-
-  /// Says no to every advert and offer that comes up in that time.
-  void Decline(int seconds) {
-    for (int i = 0; i < 2 * seconds; ++i) {
-      Wait(0.5);
-      for (const char* no :
-           {"Advert/close", "RateUsPopup/notNowBtn", "NewModePopup/noBtn", "UnlockSkinPopup/noThanksBtn",
-            "OfferNormalSkinPopup/loseItBtn", "LimitedSkinPopup/loseItBtn"}) {
-        if (TapIfThere(no)) break;
-      }
-    }
-  }
-
-  void StartAtLevel(int level) {
-    const Json record{{"CurrentLevel", level}, {"MaxLevelUnlock", level}};
-    data.Write("prefs.json", DumpJson({{"LD-UserLocalData", DumpJson(record)}}));
-    Launch();
-    Decline(10);
-    Tap("HomeScreen/playBtn");
-  }
-
-  /// Plays the level's solution from the level's start, and says whether it wins.
-  bool Solve(const char* mode, int level) {
-    const auto file = fmt::format("{}/../tests/solutions/{}-{:02}.txt", app::ShippedAssets(), mode, level);
-    std::istringstream lines(ReadFile(file).value());
-    for (std::string line; std::getline(lines, line);) {
-      const std::string answer = Execute(line);
-      EXPECT_FALSE(answer.starts_with(R"({"ok":false)")) << line << ": " << answer;
-    }
-    for (int i = 0; i < 100 && State() == Data::GameState::OnPlay; ++i) Wait(0.25);
-    return State() == Data::GameState::Win;
-  }
-};
+using Campaign = testing_support::Levels;
 
 TEST_F(Campaign, ANewPlayerWinsEveryMazeByTouchesAlone) {
   Launch();
