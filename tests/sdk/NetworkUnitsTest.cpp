@@ -337,4 +337,17 @@ TEST_F(NetworkUnits, AFakeShowFailsNowAndThenAndTheUnitCanBeShownAgainAtOnce) {
   }
 }
 
+TEST_F(NetworkUnits, AFakeBannerShowsItselfOnLoadingUnlessTheBuildCheats) {
+  for (const bool cheat : {false, true}) {
+    Start(Base, {Banner}, {{"BannerDefaultShow", true}, {"CHEAT_BUILD", cheat}});
+    const SceneObject& placeholder = Tree().Root().Find("BannerModule")->Child(0);
+    Wait(10);
+    EXPECT_EQ(placeholder.IsShown(), !cheat) << "cheat " << cheat;
+    Bridge().LoadAd(Banner);
+    EXPECT_FALSE(placeholder.IsShown()) << "a load hides it";
+    Wait(10);
+    EXPECT_EQ(placeholder.IsShown(), !cheat) << "and the next load shows it again";
+  }
+}
+
 }  // namespace
