@@ -53,22 +53,32 @@ void BuildFullScreen(SceneObject& root, const FullScreenLook& look) {
   }
 }
 
-/// The band is the first child, whose anchors the unit sets. Without a size button it shows the tag, the text and a
-/// small poster; with one, the button sits in its top-right corner.
+/// The band is the first child, whose anchors the unit sets, so what is on it hangs on its edges and suits a short
+/// wide band as well as a tall narrow one: a picture behind, the tag and the size button along the top, and the text
+/// on a pill along the bottom.
 void BuildBand(SceneObject& root, const char* name, bool sizeButton) {
+  constexpr float kInset = 14;
+  constexpr float kTopRow = 84;
+  constexpr float kTextHeight = 126;
   root.name = name;
   Canvas::AddTo(root, kBandOrder, Canvas::RenderMode::ScreenSpaceOverlay);
   auto& band = root.AddChild("band").SetAnchors({0, 0}, {1, 0.12f});
-  auto& card = AddPanel(band, "card", "UI/card", Middle(), Vec2(0)).Object();
-  card.Fill(Vec2(8));
-  card.Get<Image>()->blocksTouches = true;
-  auto& text = AddText(card, "descriptionTxt", "", Plain(34), Middle(), Vec2(0)).Object();
-  text.Fill(Vec2(0)).SetAnchors({0.3f, 0.08f}, {sizeButton ? 0.74f : 0.98f, 0.92f});
-  auto& side = card.AddChild("side").SetAnchors({0, 0}, {0.3f, 1});
-  AddTag(side, Middle(0, 0), 64);
-  if (sizeButton) {
-    AddTextButton(card, "sizeBtn", "Full", Hue::Sky, TopRight(130, 70), {230, 110});
-  }
+  auto& card = AddPanel(band, "card", "UI/card", Middle(), Vec2(0));
+  card.Object().Fill(Vec2(4));
+  card.blocksTouches = true;
+  auto& window = card.Object().AddChild("window").Fill(Vec2(kInset));
+  window.Add<Widget>().clipsChildren = true;
+  AddPicture(window, "poster", "AD/poster", Middle(), Vec2(0)).fit = Image::Fit::Cover;
+  window.Find("poster")->Fill();
+
+  auto& pill = AddPanel(card.Object(), "textPill", "UI/pill", Bottom(0, kInset), Vec2(0)).Object();
+  pill.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSize({-2 * kInset, kTextHeight});
+  // The unit writes into the first text, so it comes before every other.
+  AddText(pill, "descriptionTxt", "", Plain(32), Middle(), Vec2(0)).Object().Fill({30, 6});
+
+  AddTag(card.Object(), {{0, 1}, {96, -kTopRow / 2 - 4}}, 54);
+  if (sizeButton)
+    AddTextButton(card.Object(), "sizeBtn", "Full", Hue::Sky, {{1, 1}, {-112, -kTopRow / 2 - 4}}, {200, 84});
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ class NetworkUnits : public testing_support::SdkRun {
   /// Shows the fake network's advert, again after each simulated failure, once it has loaded.
   void ShowFake(AD_TYPE format) {
     for (int attempt = 0; attempt < 20; ++attempt) {
-      while (format != Banner && !Bridge().IsAdLoaded(format)) Frames(1);
+      if (format != Banner) WaitUntilReady(format);
       states.clear();
       events.clear();
       Bridge().ShowAd(format, 0, Record(), false, "Shop");
@@ -94,6 +94,15 @@ class NetworkUnits : public testing_support::SdkRun {
     FAIL() << "every show failed";
   }
 
+  /// Until the job queue has passed on the events raised so far.
+  static void WaitForEvents() { Wait(0.2); }
+  /// Ready, with the events of the load passed on. A fake unit that reloads may still be ready from before.
+  static void WaitUntilReady(AD_TYPE format) {
+    do {
+      while (!Bridge().IsAdLoaded(format)) Frames(1);
+      WaitForEvents();
+    } while (!Bridge().IsAdLoaded(format));
+  }
   /// To the nearest second.
   static int SecondsToNextRequest() {
     const double start = App().RealTime();
@@ -300,6 +309,44 @@ TEST_F(NetworkUnits, FakeBandsHangWhereThePositionsSayAndTheButtonResizesThem) {
     }
     EXPECT_EQ(Tree().Root().Find(ToString(format) + "Module")->GetInChildren<Text>()->text,
               "Korvo SDK " + ToString(format) + " base \n ID: unit \n Ad network: Base");
+  }
+}
+
+TEST_F(NetworkUnits, AFakeShowFailsNowAndThenAndTheUnitCanBeShownAgainAtOnce) {
+  const std::pair<AD_TYPE, Events> cases[] = {{Inter, {"OnPreOpen"}}, {Aoa, {"OnShowFailed", "OnPreOpen"}}};
+  for (const auto& [format, eventsOfAFailure] : cases) {
+    Start(Base, {format});
+    int failures = 0;
+    for (int show = 0; show < 40; ++show) {
+      WaitUntilReady(format);
+      states.clear();
+      events.clear();
+      Bridge().ShowAd(format, 0, Record());
+      WaitForEvents();
+      if (states == States{PreOpen, Interupt}) {
+        ++failures;
+        EXPECT_FALSE(platform::AdvertOnScreen::Format());
+        EXPECT_EQ(events, eventsOfAFailure) << ToString(format);
+        continue;
+      }
+      ASSERT_EQ(states, (States{PreOpen, Open})) << ToString(format);
+      TapFake("close");
+    }
+    EXPECT_GT(failures, 0) << ToString(format);
+    EXPECT_LT(failures, 12) << ToString(format);
+  }
+}
+
+TEST_F(NetworkUnits, AFakeBannerShowsItselfOnLoadingUnlessTheBuildCheats) {
+  for (const bool cheat : {false, true}) {
+    Start(Base, {Banner}, {{"BannerDefaultShow", true}, {"CHEAT_BUILD", cheat}});
+    const SceneObject& placeholder = Tree().Root().Find("BannerModule")->Child(0);
+    Wait(10);
+    EXPECT_EQ(placeholder.IsShown(), !cheat) << "cheat " << cheat;
+    Bridge().LoadAd(Banner);
+    EXPECT_FALSE(placeholder.IsShown()) << "a load hides it";
+    Wait(10);
+    EXPECT_EQ(placeholder.IsShown(), !cheat) << "and the next load shows it again";
   }
 }
 

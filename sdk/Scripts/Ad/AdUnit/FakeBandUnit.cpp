@@ -3,19 +3,11 @@
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Text.h"
 #include "sdk/Lib/SdkLog.h"
-#include "sdk/Scripts/Ad/AdUnit/FakeFullScreenUnit.h"
+#include "sdk/Scripts/Ad/AdUnit/FakeNetwork.h"
 
 namespace ZIRK {
 
 using namespace engine;
-
-namespace {
-
-constexpr float kFakeLoadSeconds = 1;
-constexpr int kLoadOutcomes = 2;
-constexpr int kShowOutcomes = 10;
-
-}  // namespace
 
 void FakeBandUnit::AnchorBand(SceneObject& band, float height, BannerPosition position) {
   const float top = 1 - height;
@@ -84,8 +76,8 @@ void FakeBandUnit::Load(int id) {
 }
 
 Routine FakeBandUnit::fakeLoadDone(int id) {
-  co_await Seconds(kFakeLoadSeconds);
-  if (App().CosmeticRng().Below(kLoadOutcomes) == 0) {
+  co_await Seconds(FakeNetwork::kLoadSeconds);
+  if (FakeNetwork::LoadFails()) {
     isLoadeds[ReadyKey(id)] = false;
     SdkLog::Info("==> {} load failed! <==", ToString(_adFomart));
     StartRoutine(fakeLoadDone(id));
@@ -106,7 +98,7 @@ bool FakeBandUnit::Show(int id, AdStateCallback callback, AdPlacement /*placemen
   const auto tell = [&](AdUnitState state) {
     if (callback) callback(id, state);
   };
-  if (App().CosmeticRng().Below(kShowOutcomes) == 0) {
+  if (FakeNetwork::ShowFails()) {
     SdkLog::Error("==> {} show failed! This is fake sitiuation for testing purpose,dont worry, your code is OK <==",
                   ToString(_adFomart));
     Log::Guarded("call back on " + ToString(_adFomart), [&] { tell(AdUnitState::Interupt); });
@@ -115,7 +107,7 @@ bool FakeBandUnit::Show(int id, AdStateCallback callback, AdPlacement /*placemen
   ID = id;
   unitPrefab->SetActive(true);
   unitPrefab->GetInChildren<Text>()->text =
-      FakeFullScreenUnit::Description(_adFomart, UnitIdOf(id), Settings().getAdNetOfID(_adFomart, id));
+      FakeNetwork::Description(_adFomart, UnitIdOf(id), Settings().getAdNetOfID(_adFomart, id));
   SdkLog::Info("==> {} show! <==", ToString(_adFomart));
   try {
     if (HasSizeButton()) fakeCollapse();

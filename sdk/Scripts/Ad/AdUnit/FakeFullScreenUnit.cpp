@@ -4,19 +4,11 @@
 #include "engine/ui/Text.h"
 #include "sdk/Lib/NotImplemented.h"
 #include "sdk/Lib/SdkLog.h"
+#include "sdk/Scripts/Ad/AdUnit/FakeNetwork.h"
 
 namespace ZIRK {
 
 using namespace engine;
-
-namespace {
-
-constexpr float kFakeLoadSeconds = 1;
-constexpr int kLoadOutcomes = 2;
-/// One show in this many fails.
-constexpr int kShowOutcomes = 10;
-
-}  // namespace
 
 AdUnitModule& FakeFullScreenUnit::Init(Init_& ModuleSDK, AD_TYPE aD_TYPE, const std::vector<std::string>& unitIDs) {
   AdUnitModule::Init(ModuleSDK, aD_TYPE, unitIDs);
@@ -46,8 +38,8 @@ void FakeFullScreenUnit::Load(int id) {
 }
 
 Routine FakeFullScreenUnit::fakeLoadDone(int id) {
-  co_await Seconds(kFakeLoadSeconds);
-  if (App().CosmeticRng().Below(kLoadOutcomes) == 0) {
+  co_await Seconds(FakeNetwork::kLoadSeconds);
+  if (FakeNetwork::LoadFails()) {
     isLoadeds[id] = false;
     SdkLog::Info("==> {} load failed! <==", Subject(id));
     Report(AdUnitEvent::OnLoadFailed, {UnitIdOf(id), "fake load fail, dont worry!"});
@@ -66,7 +58,7 @@ bool FakeFullScreenUnit::IsLoaded(int id) const {
 
 bool FakeFullScreenUnit::Show(int id, AdStateCallback callback, AdPlacement /*placement*/) {
   _unitCallback = callback;
-  if (App().CosmeticRng().Below(kShowOutcomes) == 0) {
+  if (FakeNetwork::ShowFails()) {
     SdkLog::Error("==> {} show failed! This is fake sitiuation for testing purpose,dont worry, your code is OK <==",
                   Subject(id));
     Report(AdUnitEvent::OnShowFailed, {UnitIdOf(id), "fake show fail!"});
@@ -76,7 +68,7 @@ bool FakeFullScreenUnit::Show(int id, AdStateCallback callback, AdPlacement /*pl
   ID = id;
   unitPrefab->SetActive(true);
   unitPrefab->GetInChildren<Text>()->text =
-      Description(_adFomart, UnitIdOf(id), Settings().getAdNetOfID(_adFomart, id));
+      FakeNetwork::Description(_adFomart, UnitIdOf(id), Settings().getAdNetOfID(_adFomart, id));
   SdkLog::Info("==> {} show! <==", Subject(id));
   Report(AdUnitEvent::OnShowed, {UnitIdOf(id)});
   _isUnitShowed = true;
@@ -85,10 +77,6 @@ bool FakeFullScreenUnit::Show(int id, AdStateCallback callback, AdPlacement /*pl
 }
 
 void FakeFullScreenUnit::Hide(int /*id*/) { throw NotImplemented("Hiding a full-screen advert"); }
-
-std::string FakeFullScreenUnit::Description(AD_TYPE format, const std::string& unitId, AD_NETWORK network) {
-  return fmt::format("Korvo SDK {} base \n ID: {} \n Ad network: {}", ToString(format), unitId, ToString(network));
-}
 
 std::string FakeFullScreenUnit::Subject(int id) const { return ToString(_adFomart) + " - " + UnitIdOf(id); }
 

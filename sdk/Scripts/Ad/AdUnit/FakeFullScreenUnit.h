@@ -18,9 +18,6 @@ class FakeFullScreenUnit : public AdUnitModule {
   bool Show(int id, AdStateCallback callback, AdPlacement placement) override;
   void Hide(int id) override;
 
-  /// The text on the template: the format, the unit id and the network the unit is configured for.
-  static std::string Description(AD_TYPE format, const std::string& unitId, AD_NETWORK network);
-
  protected:
   explicit FakeFullScreenUnit(std::string templatePath) : templatePath_(std::move(templatePath)) {}
 
