@@ -1,4 +1,6 @@
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <condition_variable>
 #include <thread>
@@ -146,6 +148,35 @@ TEST_F(Requests, WhatCantBeSentIsRefused) {
     Run(RequestBase(address));
     EXPECT_TRUE(failedWith) << address;
   }
+}
+
+/// A server of its own, on a certificate that it signed itself, which no client should trust.
+TEST_F(Requests, AnUntrustedCertificateIsRefused) {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* certificate = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+  X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+  X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+  X509_set_pubkey(certificate, key);
+  X509_NAME* name = X509_get_subject_name(certificate);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate, name);
+  X509_sign(certificate, key, EVP_sha256());
+
+  httplib::SSLServer secure(certificate, key);
+  secure.Get("/",
+             [](const httplib::Request&, httplib::Response& response) { response.set_content("{}", "text/plain"); });
+  const int securePort = secure.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { secure.listen_after_bind(); });
+  Run(RequestBase("https://127.0.0.1:" + std::to_string(securePort) + "/"));
+  secure.stop();
+  serving.join();
+  X509_free(certificate);
+  EVP_PKEY_free(key);
+
+  EXPECT_TRUE(failedWith);
+  EXPECT_FALSE(doneWith);
+  EXPECT_TRUE(Logged("certificate"));
 }
 
 }  // namespace
