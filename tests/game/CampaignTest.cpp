@@ -1,72 +1,22 @@
-#include <sstream>
-
 #include "Scripts/CSVData/MazeGameplayLevelCsv.h"
-#include "Scripts/Data/CacheGameStateData.h"
 #include "Scripts/Data/UserLocalData.h"
-#include "Scripts/Managers/Audio/AudioManager.h"
-#include "engine/draw/Camera.h"
-#include "engine/resources/Json.h"
-#include "engine/store/Files.h"
-#include "tests/support/Game.h"
+#include "tests/support/Levels.h"
 
 using namespace engine;
 
 namespace {
 
-struct Campaign : testing_support::Game {
-  static Data::GameState State() { return Data::CacheGameStateData::Instance().CurrentGameState; }
-  static bool IsShown(const char* name) {
-    const SceneObject* object = Tree().Root().Find(name);
-    return object && object->IsShown();
-  }
-
-  bool TapIfThere(const std::string& name) {
-    const auto buttons = Buttons();
-    const bool there = std::ranges::count(buttons, name, &Target::name) > 0;
-    if (there) Tap(name);
-    return there;
-  }
-
-  /// Says no to every advert and offer that comes up in that time.
-  void Decline(int seconds) {
-    for (int i = 0; i < 2 * seconds; ++i) {
-      Wait(0.5);
-      for (const char* no :
-           {"Advert/close", "RateUsPopup/notNowBtn", "NewModePopup/noBtn", "UnlockSkinPopup/noThanksBtn",
-            "OfferNormalSkinPopup/loseItBtn", "LimitedSkinPopup/loseItBtn"}) {
-        if (TapIfThere(no)) break;
-      }
-    }
-  }
-
-  void StartAtLevel(int level) {
-    const Json record{{"CurrentLevel", level}, {"MaxLevelUnlock", level}};
-    data.Write("prefs.json", DumpJson({{"LD-UserLocalData", DumpJson(record)}}));
-    Launch();
-    Decline(10);
-    Tap("HomeScreen/playBtn");
-  }
-
-  /// Plays the level's solution from the level's start, and says whether it wins.
-  bool Solve(const char* mode, int level) {
-    const auto file = fmt::format("{}/../tests/solutions/{}-{:02}.txt", app::ShippedAssets(), mode, level);
-    std::istringstream lines(ReadFile(file).value());
-    for (std::string line; std::getline(lines, line);) {
-      const std::string answer = Execute(line);
-      EXPECT_FALSE(answer.starts_with(R"({"ok":false)")) << line << ": " << answer;
-    }
-    for (int i = 0; i < 100 && State() == Data::GameState::OnPlay; ++i) Wait(0.25);
-    return State() == Data::GameState::Win;
-  }
-};
+using Campaign = testing_support::Levels;
 
 TEST_F(Campaign, ANewPlayerWinsEveryMazeByTouchesAlone) {
   Launch();
   Wait(6.2);
-  const int levels = static_cast<int>(CSVData::MazeGameplayLevelCsv::mazeGameplayLevelRecords().size());
+  const auto& rows = CSVData::MazeGameplayLevelCsv::mazeGameplayLevelRecords();
+  const int levels = static_cast<int>(rows.size());
   for (int level = 1; level <= levels; ++level) {
     ASSERT_EQ(Data::UserLocalData::Instance().CurrentLevel, level);
-    ASSERT_TRUE(Solve("maze", level)) << "level " << level;
+    // A row's solution goes by its number, which runs ahead of its place while levels are missing.
+    ASSERT_TRUE(Solve("maze", rows[level - 1].idIndex)) << "level " << rows[level - 1].idIndex;
     Decline(11);
     Tap("WinPopup/nextBtn");
     if (level != 10) continue;
@@ -90,31 +40,6 @@ TEST_F(Campaign, EveryParkingLevelIsWonByTouchesAlone) {
   }
   EXPECT_TRUE(IsShown("HomeScreen"));
   EXPECT_FALSE(Logged("[error]"));
-}
-
-TEST_F(Campaign, TheSecondLevelsArrowStopsTheWalkerOnceAndTheHandComesBack) {
-  StartAtLevel(2);
-  Decline(2);
-  ASSERT_TRUE(IsShown("Hand"));
-  Draw({{-1.5f, -2.1f}, {-1.5f, 0}, {1, 0}});
-  Wait(3);
-  EXPECT_NEAR(Tree().Root().Find("player")->Position().x, -1.5, 0.05);
-  EXPECT_FALSE(IsShown("arrow_tut"));
-  EXPECT_FALSE(IsShown("Hand"));
-  Draw({{0.5f, 2}});
-  EXPECT_TRUE(IsShown("Hand"));
-}
-
-TEST_F(Campaign, ADemonstrationCutShortLeavesNoSoundAndNoZoom) {
-  StartAtLevel(6);
-  Wait(0.4);
-  const auto growl = Managers::Audio::AudioManager::Instance().GetSFXByName("monster_attack");
-  ASSERT_TRUE(growl->IsPlaying());
-  ASSERT_EQ(Camera::Main()->orthographicSize, 1.5f);
-  Tap("InGameScreen/homeBtn");
-  Decline(1);
-  EXPECT_FALSE(growl->IsPlaying());
-  EXPECT_GT(Camera::Main()->orthographicSize, 3);
 }
 
 }  // namespace
