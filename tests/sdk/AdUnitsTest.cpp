@@ -75,6 +75,7 @@ TEST_F(AdUnits, ARectangleStartsHiddenAndIsCentredOnItsCustomPoint) {
   Show(MRecs);
   ExpectBannerAt({0, 0}, {900, 750});
   EXPECT_EQ(states, (States{PreOpen, Open}));
+  EXPECT_TRUE(Logged("[Pellor3rdLib] ==> MRecs_Admob call show! object ZIRK.AdUnitModuleMrecs_Admob\n"));
 }
 
 TEST_F(AdUnits, AScreenWithoutADensityCountsAsTheBaseOne) {
