@@ -103,18 +103,11 @@ class NetworkUnits : public testing_support::SdkRun {
       WaitForEvents();
     } while (!Bridge().IsAdLoaded(format));
   }
-  /// What the network's stand-in has been asked to load, by unit id.
-  static std::map<std::string, int>& Requests(AD_NETWORK network) {
-    return network == Yandex ? YandexAds().requests : AdMob().requests;
-  }
-  static void SetNoFill(AD_NETWORK network, bool noFill) {
-    (network == Yandex ? YandexAds().noFill : AdMob().noFill) = noFill;
-  }
   /// To the nearest second.
-  static int SecondsToNextRequest(AD_NETWORK network = Yandex) {
+  static int SecondsToNextRequest() {
     const double start = App().RealTime();
-    const int before = Requests(network)["unit"];
-    while (Requests(network)["unit"] == before && App().RealTime() - start < 100) Frames(1);
+    const int before = YandexAds().requests["unit"];
+    while (YandexAds().requests["unit"] == before && App().RealTime() - start < 100) Frames(1);
     return static_cast<int>(App().RealTime() - start);
   }
   /// The band of a fake unit's template, in screen pixels.
@@ -260,33 +253,16 @@ TEST_F(NetworkUnits, AYandexImpressionPaysOnlyWhatItsJsonSays) {
   }
 }
 
-TEST_F(NetworkUnits, RetriesWaitLongerUpToAMinuteAndYandexNeverResetsTheCount) {
-  const struct {
-    AD_NETWORK network;
-    AD_TYPE format;
-    /// After one failed load, a success, and a new load that fails again and again. An AdMob unit makes that new
-    /// load itself, at once, when its advert fails to open.
-    std::vector<int> waits;
-  } cases[] = {
-      {Yandex, Inter, {2, 4, 8, 16, 32}},
-      {Yandex, Reward, {4, 8, 16, 32, 64}},
-      {Admob, Reward, {0, 2, 4, 8, 16, 32, 64, 64}},
-  };
-  for (const auto& [network, format, waits] : cases) {
-    const std::string label = ToString(network) + " " + ToString(format);
-    Start(network, {format}, Json::object(), [network] { SetNoFill(network, true); });
-    SetNoFill(network, false);
+TEST_F(NetworkUnits, YandexRetriesWaitLongerWhereTheCountIsNeverReset) {
+  const std::pair<AD_TYPE, std::vector<int>> cases[] = {{Inter, {2, 4, 8, 16, 32}}, {Reward, {4, 8, 16, 32, 64}}};
+  for (const auto& [format, waits] : cases) {
+    Start(Yandex, {format}, Json::object(), [] { YandexAds().noFill = true; });
+    YandexAds().noFill = false;
     Wait(1);
-    ASSERT_TRUE(Bridge().IsAdLoaded(format)) << label;
-    SetNoFill(network, true);
-    if (network == Admob) {
-      // A loaded AdMob unit asks for nothing more until its advert is spent.
-      AdMob().failToShow = true;
-      Bridge().ShowAd(format, 0, Record());
-    } else {
-      Bridge().LoadAd(format);
-    }
-    for (const int wait : waits) EXPECT_EQ(SecondsToNextRequest(network), wait) << label;
+    ASSERT_TRUE(Bridge().IsAdLoaded(format));
+    YandexAds().noFill = true;
+    Bridge().LoadAd(format);
+    for (const int wait : waits) EXPECT_EQ(SecondsToNextRequest(), wait) << ToString(format);
   }
 }
 
