@@ -40,7 +40,7 @@ LineRenderer& AddGuide(SceneObject& tutorial, std::vector<Vec2> points) {
 
 void BuildLevel1(SceneObject& object) {
   auto& tutorial = object.Add<Level1::TutorialLevel1>();
-  tutorial.moveAnchorList = {{0, -2.1f}, {0, 2}};
+  tutorial.moveAnchorList = {{0, -2.6f}, {0, 2.5f}};
   tutorial.lineList = {AddGuide(object, tutorial.moveAnchorList)};
   tutorial.handAnchor = AddHand(object);
 }

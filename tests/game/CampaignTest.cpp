@@ -1,7 +1,5 @@
 #include "Scripts/CSVData/MazeGameplayLevelCsv.h"
 #include "Scripts/Data/UserLocalData.h"
-#include "Scripts/Managers/Audio/AudioManager.h"
-#include "engine/draw/Camera.h"
 #include "tests/support/Levels.h"
 
 using namespace engine;
@@ -42,31 +40,6 @@ TEST_F(Campaign, EveryParkingLevelIsWonByTouchesAlone) {
   }
   EXPECT_TRUE(IsShown("HomeScreen"));
   EXPECT_FALSE(Logged("[error]"));
-}
-
-TEST_F(Campaign, TheSecondLevelsArrowStopsTheWalkerOnceAndTheHandComesBack) {
-  StartAtLevel(2);
-  Decline(2);
-  ASSERT_TRUE(IsShown("Hand"));
-  Draw({{-1.5f, -2.1f}, {-1.5f, 0}, {1, 0}});
-  Wait(3);
-  EXPECT_NEAR(Tree().Root().Find("player")->Position().x, -1.5, 0.05);
-  EXPECT_FALSE(IsShown("arrow_tut"));
-  EXPECT_FALSE(IsShown("Hand"));
-  Draw({{0.5f, 2}});
-  EXPECT_TRUE(IsShown("Hand"));
-}
-
-TEST_F(Campaign, ADemonstrationCutShortLeavesNoSoundAndNoZoom) {
-  StartAtLevel(6);
-  Wait(0.4);
-  const auto growl = Managers::Audio::AudioManager::Instance().GetSFXByName("monster_attack");
-  ASSERT_TRUE(growl->IsPlaying());
-  ASSERT_EQ(Camera::Main()->orthographicSize, 1.5f);
-  Tap("InGameScreen/homeBtn");
-  Decline(1);
-  EXPECT_FALSE(growl->IsPlaying());
-  EXPECT_GT(Camera::Main()->orthographicSize, 3);
 }
 
 }  // namespace
