@@ -54,12 +54,12 @@ class Levels : public Game {
     }
   }
 
-  /// A player who has come as far as `level` of the maze, or `frontier` if it lies further, and `parkingLevel` of the
-  /// yard, and owns every skin, so that no offer comes between a level and its start.
-  void ReturnAt(int level, int parkingLevel = 1, int frontier = 0) {
+  /// A player who has come as far as `level` of the maze and `parkingLevel` of the yard, and owns every skin, so that
+  /// no offer comes between a level and its start.
+  void ReturnAt(int level, int parkingLevel = 1) {
     const engine::Json record{
         {"CurrentLevel", level},
-        {"MaxLevelUnlock", std::max(level, frontier)},
+        {"MaxLevelUnlock", level},
         {"MaxLevelUnlockInNewMode", parkingLevel},
         {"FirstTimeInTheDayOpenLimitedPopupDay", "2026-01-01 01:00:00"},
         {"OwnedLineColorIdList", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
