@@ -21,12 +21,10 @@ class AudioSource : public Component {
   const AudioClip* Clip() const { return clip_.get(); }
   /// Stops what is playing.
   void SetClip(std::shared_ptr<const AudioClip> clip);
-  bool Loops() const { return loop_; }
   void SetLoop(bool loop);
   /// A muted source plays on unheard.
   bool IsMuted() const { return muted_; }
   void SetMuted(bool muted);
-  float Volume() const { return volume_; }
   void SetVolume(float volume);
   float Pitch() const { return pitch_; }
   void SetPitch(float pitch);
