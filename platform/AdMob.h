@@ -14,6 +14,7 @@ namespace platform {
 
 class BannerView;
 struct BannerLayout;
+class NativeAdLoader;
 
 struct AdError {
   int code = 0;
@@ -55,6 +56,7 @@ class AdMob {
   virtual void Initialize(std::function<void(AdapterStates)> onInitialized) = 0;
   virtual void LoadFullScreen(FullScreenFormat format, const std::string& unitId, FullScreenLoaded onLoaded) = 0;
   virtual std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, const BannerLayout& layout) = 0;
+  virtual std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& unitId) = 0;
   virtual void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) = 0;
 
   virtual void SetLiftoffGdprStatus(bool consent, const std::string& messageVersion) = 0;

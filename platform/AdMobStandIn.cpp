@@ -32,7 +32,9 @@ class TestFullScreenAd : public FullScreenAd, public std::enable_shared_from_thi
         .onClicked = [self] { self->client_.Thread().Raise(self->onClicked); },
         .onRewarded =
             [self, onRewardEarned] {
-              if (onRewardEarned) self->client_.Thread().Post(onRewardEarned);
+              for (int i = 0; onRewardEarned && i < self->client_.rewardsPerAdvert; ++i) {
+                self->client_.Thread().Post(onRewardEarned);
+              }
             },
         .onClosed = [self] { self->client_.Thread().Raise(self->onClosed); },
     });

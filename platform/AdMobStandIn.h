@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <vector>
+
 #include "platform/AdMob.h"
 #include "platform/standin/EventThread.h"
 
@@ -19,7 +22,25 @@ class AdMobStandIn : public AdMob {
   float loadSeconds = 0.3f;
   bool noFill = false;
   bool failToShow = false;
+  /// How often a watched rewarded advert reports its reward, as a network that repeats itself would.
+  int rewardsPerAdvert = 1;
   AdValue impressionValue{2500, "USD"};
+
+  /// What every native advert holds from the next load on. Pictures are resource paths; an empty one is absent.
+  struct NativeAssets {
+    std::vector<std::string> images{"AD/poster"};
+    std::string icon = "AD/icon";
+    std::optional<std::string> headline = "Lumbrie's test advert";
+    std::string adChoices = "AD/adchoices";
+    std::optional<std::string> callToAction = "Install";
+    std::optional<std::string> advertiser = "AdMob test ads";
+    std::optional<std::string> body = "A native test advert, drawn by the game from the advert's pictures and texts.";
+    std::optional<std::string> price = "Free";
+    std::optional<std::string> store = "Test store";
+  };
+  NativeAssets nativeAssets;
+  /// The native assets, by the names of `NativeAssets`, whose objects the adverts refuse to register.
+  std::set<std::string> refusedRegistrations;
 
   AdapterConsent adapterConsent;
   /// How many loads each unit id has asked for.
@@ -30,6 +51,7 @@ class AdMobStandIn : public AdMob {
   void Initialize(std::function<void(AdapterStates)> onInitialized) override;
   void LoadFullScreen(FullScreenFormat format, const std::string& unitId, FullScreenLoaded onLoaded) override;
   std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, const BannerLayout& layout) override;
+  std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& unitId) override;
   void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) override;
   void SetLiftoffGdprStatus(bool consent, const std::string& messageVersion) override;
   void SetLiftoffCcpaStatus(bool optedIn) override { adapterConsent.liftoffCcpa = optedIn; }

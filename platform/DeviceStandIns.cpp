@@ -12,7 +12,7 @@ namespace platform {
 using engine::App;
 
 void ProvideDeviceStandIns(bool opensStorePages) {
-  ProvideAs<Handset, Vibrator, Permissions>(std::make_shared<LocalHandset>());
+  ProvideAs<Handset, Vibrator, Permissions, ActivityManager>(std::make_shared<LocalHandset>());
   ProvideAs<Notifications>(std::make_shared<FileNotifications>(App().DataFile("notifications.json")));
   App().beforeFrame.Add([] { App().Service<FileNotifications>().Flush(); });
   if (opensStorePages) {

@@ -20,8 +20,6 @@ MiscParam ReadMiscParam(const engine::Json& json) {
   ReadMember(json, "priceAdsPerItem", param.priceAdsPerItem);
   ReadMember(json, "coinRecivedByWatchAds", param.coinRecivedByWatchAds);
   ReadMember(json, "levelFireRatePopup", param.levelFireRatePopup);
-  ReadMember(json, "storeAddress", param.storeAddress);
-  ReadMember(json, "packageIdentifier", param.packageIdentifier);
   return param;
 }
 

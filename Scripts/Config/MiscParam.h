@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace Config {
 
 /// The tuning numbers of drawing, walking and coin rewards. Lengths are board units.
@@ -24,9 +22,6 @@ struct MiscParam {
   int coinRecivedByWatchAds = 200;
   /// The classic level whose win opens the rate-us popup.
   int levelFireRatePopup = 6;
-  /// The game's page in the store is the address followed by the identifier.
-  std::string storeAddress = "https://store.example/details?id=";
-  std::string packageIdentifier = "games.lumbrie.drawpuzzle";
 };
 
 }  // namespace Config

@@ -1,10 +1,16 @@
 #include "Scripts/Managers/UIManager.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "Scripts/Config/ConstSignalName.h"
+#include "Scripts/Utils/Pattern/Observer.h"
 
 namespace Managers {
 
 using namespace engine;
+using Config::ConstSignalName;
+using Utils::Pattern::Observer;
 
 void UIManager::OnCreate() {
   PersistentManager::OnCreate();
@@ -12,6 +18,17 @@ void UIManager::OnCreate() {
     uiBaseDictionary_.emplace(screen->name, screen);
     screen->SetActive(false);
   }
+  Observer::Instance().AddObserver(ConstSignalName::CameraAssignSignal, {this, &UIManager::AssignCam});
+}
+
+void UIManager::OnDestroy() {
+  Observer::Instance().RemoveObserver(ConstSignalName::CameraAssignSignal, {this, &UIManager::AssignCam});
+}
+
+void UIManager::AssignCam(const Utils::Pattern::Payload& /*data*/) {
+  Camera* main = Camera::Main();
+  if (!main || !uiCam || std::ranges::count(main->cameraStack, uiCam)) return;
+  main->cameraStack.emplace_back(uiCam);
 }
 
 void UIManager::OpenScreen(std::string_view screenName, bool isCloseCurrentScreen) {

@@ -50,4 +50,20 @@ Bitmap Bitmap::Adopt(SDL_Surface* surface) {
   return bitmap;
 }
 
+Bitmap Bitmap::Transposed() const {
+  if (!*this) return {};
+  Bitmap turned(height_, width_);
+  // In small squares, so that both the rows read and the rows written stay in the cache.
+  constexpr int kSquare = 32;
+  for (int top = 0; top < height_; top += kSquare) {
+    for (int left = 0; left < width_; left += kSquare) {
+      for (int y = top; y < std::min(top + kSquare, height_); ++y) {
+        for (int x = left; x < std::min(left + kSquare, width_); ++x) turned.Row(x)[y] = Row(y)[x];
+      }
+    }
+  }
+  turned.opaque_ = opaque_;
+  return turned;
+}
+
 }  // namespace engine

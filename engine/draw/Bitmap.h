@@ -25,6 +25,8 @@ class Bitmap {
   Bitmap(int width, int height);
   /// Takes over a surface whose colours are not yet multiplied by their opacity. Null gives an empty bitmap.
   static Bitmap Adopt(SDL_Surface* surface);
+  /// Its columns as rows: a quarter turn and a mirror at once.
+  Bitmap Transposed() const;
 
   explicit operator bool() const { return surface_ != nullptr; }
   int Width() const { return width_; }

@@ -1,5 +1,7 @@
 #include "engine/draw/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 
 namespace engine {
@@ -14,7 +16,19 @@ struct MainCamera {
 
 Camera* Camera::Main() { return App().Shared<MainCamera>().camera.Get(); }
 
-void Camera::OnShow() { App().Shared<MainCamera>().camera = this; }
+void Camera::OnCreate() { OnShow(); }
+
+void Camera::OnShow() {
+  if (!isOverlay) App().Shared<MainCamera>().camera = this;
+}
+
+int Camera::StackPlace() const {
+  const Camera* main = Main();
+  if (!main) return isOverlay ? 0 : -1;
+  if (main == this) return 0;
+  const auto place = std::ranges::find(main->cameraStack, this, [](const Ref<Camera>& camera) { return camera.Get(); });
+  return place == main->cameraStack.end() ? -1 : static_cast<int>(place - main->cameraStack.begin()) + 1;
+}
 
 Affine Camera::WorldToScreen() const {
   const Vec2 middle = App().GetScreen().Size() / 2.f;

@@ -33,7 +33,7 @@ void DrawPass::Draw(Painter& painter) {
 void DrawPass::Collect(const SceneObject& object, const Pen& parent) {
   if (!object.IsShown()) return;
   if (const auto* canvas = object.Get<Canvas>()) {
-    canvases_.push_back({canvas, canvases_.size()});
+    if (canvas->IsDrawn()) canvases_.push_back({canvas, canvases_.size()});
     return;
   }
   const Pen pen = parent.Placed(object.ToParent()).Tinted(object.tint);

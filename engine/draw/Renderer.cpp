@@ -21,6 +21,11 @@ constexpr float kLargestRaster = 3.5e6f;
 constexpr float kLargestInFrames = 1.75f;
 /// A raster of this many pixels is quick enough to make in the middle of a frame.
 constexpr float kQuickRaster = 96 * 96;
+/// In a window, a picture seen at one size for this many frames has stopped zooming, and gets a raster of exactly that
+/// size. A snapshot makes one at once.
+constexpr std::int64_t kSettlingDraws = 8;
+/// Tells a picture turned by a quarter from the same upright.
+constexpr std::uint64_t kTransposedSubject = 0x6a09e667f3bcc909;
 
 constexpr std::size_t kExactBudget = 32 << 20;
 /// A window keeps every picture, which takes about as much as this many frames.
@@ -33,7 +38,9 @@ Affine Onto(const Rect& rect) { return {{rect.Size().x, 0}, {0, rect.Size().y}, 
 Vec2 NearestCorner(Vec2 point) { return {PixelBox::Edge(point.x), PixelBox::Edge(point.y)}; }
 const Rect kUnitSquare{Vec2(0), Vec2(1)};
 
-std::uint64_t SubjectOf(const Picture& picture) { return std::hash<std::string_view>()(picture.Path()); }
+std::uint64_t SubjectOf(const Picture& picture, bool transposed = false) {
+  return std::hash<std::string_view>()(picture.Path()) ^ (transposed ? kTransposedSubject : 0);
+}
 
 std::uint64_t SubjectOf(std::string_view text, const TextStyle& style, Vec2 room) {
   std::uint64_t hash = std::hash<std::string_view>()(text);
@@ -66,11 +73,14 @@ void Renderer::SetSize(int width, int height) {
 
 void Renderer::Draw(int width, int height) {
   SetSize(width, height);
+  ++draws_;
+  waitingForOwnSize_ = 0;
   const auto promptBudget = static_cast<std::size_t>(pixelCount_ * sizeof(Rgba) * kPromptBudgetInFrames);
   cache_.BeginFrame(worker_ ? std::max(kExactBudget, promptBudget) : kExactBudget);
   if (worker_) {
     while (auto result = worker_->TakeResult()) {
-      cache_.Add(SubjectOf(result->job.picture), result->job.scale, {std::move(result->bitmap)});
+      const SvgWorker::Job& job = result->job;
+      cache_.Add(SubjectOf(job.picture, job.transposed), job.scale, {std::move(result->bitmap)});
     }
   }
   target_.Begin(width, height);
@@ -132,6 +142,39 @@ const Bitmap& Renderer::BitmapOf(const Picture& picture, float scale) {
   return cache_.Add(subject, step, {RasteriseSvg(picture, step)}).bitmap;
 }
 
+const Bitmap* Renderer::SettledBitmapOf(const Picture& picture, Affine& place) {
+  constexpr float kNoSlant = 1e-3f;
+  const bool transposed = std::abs(place.x.x) < kNoSlant && std::abs(place.y.y) < kNoSlant;
+  if (!IsUpright(place) && !transposed) return nullptr;
+  // The pixels across the picture's own width and height.
+  const Vec2 sides = transposed ? glm::abs(Vec2(place.x.y, place.y.x)) : glm::abs(Vec2(place.x.x, place.y.y));
+  const Vec2 scales = sides / picture.Size();
+  constexpr float kEvenScale = 2e-3f;
+  const float scale = scales.x;
+  if (!(std::abs(scales.y - scale) <= kEvenScale * scale) ||
+      picture.Size().x * picture.Size().y * scale * scale > std::max(kLargestRaster, pixelCount_ * kLargestInFrames)) {
+    return nullptr;
+  }
+  const std::uint64_t subject = SubjectOf(picture, transposed);
+  const Raster* raster = cache_.Find(subject, scale);
+  if (!raster && worker_) {
+    // In a window a picture waits to stop zooming; one that keeps changing its size never gets a raster of its own.
+    Settling& seen = settling_[subject];
+    if (seen.scale != scale) seen = {scale, draws_};
+    if (seen.since == draws_) return nullptr;
+    ++waitingForOwnSize_;
+    if (draws_ - seen.since >= kSettlingDraws) worker_->Request({picture, scale, transposed});
+    return nullptr;
+  }
+  if (!raster) {
+    cache_.MakeRoom(static_cast<std::size_t>(sides.x * sides.y) * sizeof(Rgba));
+    Bitmap bitmap = RasteriseSvg(picture, scale);
+    raster = &cache_.Add(subject, scale, {transposed ? bitmap.Transposed() : std::move(bitmap)});
+  }
+  if (transposed) place = {{place.y.x, 0}, {0, place.x.y}, place.origin};
+  return &raster->bitmap;
+}
+
 void Renderer::DrawWhole(const Bitmap& bitmap, Affine place, const Pen& pen, bool atNaturalScale) {
   if (!bitmap) return;
   if (atNaturalScale && Larger(glm::abs(SidesOf(place) - bitmap.Size())) <= 1) {
@@ -171,6 +214,8 @@ void Renderer::FillRect(const Rect& area, const Pen& pen) {
 void Renderer::DrawPicture(const Picture& picture, const Rect& area, const Pen& pen) {
   const Affine place = PlaceOf(area, pen);
   if (!picture || !IsSeen(place, pen)) return;
+  Affine upright = place;
+  if (const Bitmap* settled = SettledBitmapOf(picture, upright)) return DrawWhole(*settled, upright, pen, true);
   DrawWhole(BitmapOf(picture, Larger(SidesOf(place) / picture.Size())), place, pen, IsNatural(place, picture.Size()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/BitmapCache.h"
@@ -31,8 +32,8 @@ class Renderer : private Painter {
   void Draw(int width, int height);
   /// In `Mode::Prompt`, makes the letters and starts on every picture among the assets, for frames of this size.
   void PrepareAhead(int width, int height);
-  /// False while pictures are still being made.
-  bool IsSettled() const { return !worker_ || worker_->IsIdle(); }
+  /// False while pictures are still being made, also those of pictures that stay put and wait for their own size.
+  bool IsSettled() const { return (!worker_ || worker_->IsIdle()) && waitingForOwnSize_ == 0; }
 
  private:
   /// Where the three parts of a nine-slice begin and end, along one axis.
@@ -58,6 +59,9 @@ class Renderer : private Painter {
   /// The scale to rasterise at, for something of `size` units that is seen at `scale` pixels to the unit.
   float StepFor(float scale, Vec2 size) const;
   const Bitmap& BitmapOf(const Picture& picture, float scale);
+  /// A raster made for exactly this place, upright or in a quarter turn, once the picture has been seen there for a
+  /// few frames; null until then, or if the place is slanted or stretched. `place` becomes its upright place.
+  const Bitmap* SettledBitmapOf(const Picture& picture, Affine& place);
   void DrawWhole(const Bitmap& bitmap, Affine place, const Pen& pen, bool atNaturalScale);
   /// `source` is in the bitmap's pixels, and `parts` in the space that `place` maps to the target's.
   void DrawSlices(const Bitmap& bitmap, const Slices& source, const Slices& parts, const Affine& place, const Pen& pen);
@@ -76,6 +80,15 @@ class Renderer : private Painter {
   float naturalScale_ = 1;
   float pixelCount_ = 0;
   std::vector<PixelBox> clips_;
+  /// Where a picture was seen last at one scale, and since which draw.
+  struct Settling {
+    float scale = 0;
+    std::int64_t since = 0;
+  };
+  std::unordered_map<std::uint64_t, Settling> settling_;
+  std::int64_t draws_ = 0;
+  /// Of the last draw.
+  int waitingForOwnSize_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "engine/draw/LineMask.h"
 
@@ -118,6 +120,28 @@ void KeepInsideUnit(float start, float slope, float& from, float& to) {
   to = std::min(to, std::max(atZero, atOne));
 }
 
+/// The colour of a quad that blows up a part of one colour only, with the pixels that filtering reaches around it, as
+/// the middle of a panel is. Looking costs no more than the part has pixels, and is only worth it when they are fewer
+/// than those drawn.
+std::optional<Rgba> UniformColour(const Bitmap& bitmap, const Quad& quad, const PixelBox& box) {
+  const Vec2 area = glm::abs(quad.source.Size());
+  if (area.x * area.y * 2 > static_cast<float>(box.Width()) * box.Height()) return std::nullopt;
+  const PixelBox bounds{0, 0, bitmap.Width(), bitmap.Height()};
+  const PixelBox part =
+      PixelBox{static_cast<int>(std::floor(quad.source.min.x)) - 1, static_cast<int>(std::floor(quad.source.min.y)) - 1,
+               static_cast<int>(std::ceil(quad.source.max.x)) + 1, static_cast<int>(std::ceil(quad.source.max.y)) + 1}
+          .Within(bounds);
+  if (part.IsEmpty()) return std::nullopt;
+  const Rgba colour = bitmap.Row(part.top)[part.left];
+  for (int y = part.top; y < part.bottom; ++y) {
+    const Rgba* row = bitmap.Row(y);
+    for (int x = part.left; x < part.right; ++x) {
+      if (row[x] != colour) return std::nullopt;
+    }
+  }
+  return quad.tint == kWhite ? colour : Scale(Repeat(colour), Even(Repeat(quad.tint)), Odd(Repeat(quad.tint)))[0];
+}
+
 }  // namespace
 
 void SoftwareTarget::Begin(int width, int height) {
@@ -130,12 +154,22 @@ void SoftwareTarget::Begin(int width, int height) {
     for (StretchedRow& row : rows_) row.pixels.resize(padded);
   }
   clip_ = {0, 0, frame_.Width(), frame_.Height()};
-  Fill(clip_, Premultiplied({0, 0, 0, 1}));
+  clearDue_ = true;
+}
+
+void SoftwareTarget::ClearIfDue() const {
+  if (!std::exchange(clearDue_, false)) return;
+  constexpr Rgba kBlack = 0xff000000;
+  std::fill_n(frame_.Row(0), std::size_t{frame_.Bytes() / sizeof(Rgba)}, kBlack);
 }
 
 void SoftwareTarget::Fill(const PixelBox& box, Rgba color) {
   const PixelBox seen = box.Within(clip_);
   if (seen.IsEmpty()) return;
+  if (clearDue_ && !(color >> 24 == 0xff && seen.Width() == frame_.Width() && seen.Height() == frame_.Height())) {
+    ClearIfDue();
+  }
+  clearDue_ = false;
   for (int y = seen.top; y < seen.bottom; ++y) {
     Rgba* to = frame_.Row(y) + seen.left;
     if (y > seen.top && color >> 24 == 0xff) {
@@ -149,11 +183,16 @@ void SoftwareTarget::Fill(const PixelBox& box, Rgba color) {
 void SoftwareTarget::Draw(const Bitmap& bitmap, const Quad& quad) {
   const PixelBox box = PixelBox::Of(quad.place.Bounds({Vec2(0), Vec2(1)})).Within(clip_);
   if (box.IsEmpty()) return;
+  const bool upright = quad.place.x.y == 0 && quad.place.y.x == 0;
+  const bool coversFrame = upright && box.Width() == frame_.Width() && box.Height() == frame_.Height();
+  if (!(coversFrame && bitmap.IsOpaque() && quad.tint >> 24 == 0xff)) ClearIfDue();
+  clearDue_ = false;
   // From the numbers of the frame's pixels to those of the bitmap's; both stand for the pixels' centres.
   const Vec2 size = quad.source.Size();
   const Affine toSource =
       Affine{{size.x, 0}, {0, size.y}, quad.source.min - 0.5f} * quad.place.Inverse() * Affine{.origin = Vec2(0.5f)};
-  if (quad.place.x.y == 0 && quad.place.y.x == 0) {
+  if (upright) {
+    if (const auto colour = UniformColour(bitmap, quad, box)) return Fill(box, *colour);
     DrawUpright(bitmap, quad, box, toSource);
   } else {
     DrawTurned(bitmap, quad, box, toSource);
@@ -249,6 +288,7 @@ void SoftwareTarget::DrawTurned(const Bitmap& bitmap, const Quad& quad, const Pi
 }
 
 void SoftwareTarget::Draw(const LineMask& mask, Rgba color) {
+  ClearIfDue();
   for (const PixelBox& patch : mask.Patches()) {
     const PixelBox seen = patch.Within(clip_);
     if (seen.IsEmpty()) continue;

@@ -10,7 +10,10 @@ namespace engine {
 /// Draws into memory. It needs no display.
 class SoftwareTarget : public Target {
  public:
-  const Bitmap& Frame() const { return frame_; }
+  const Bitmap& Frame() const {
+    ClearIfDue();
+    return frame_;
+  }
 
   void Begin(int width, int height) override;
   void Clip(const PixelBox& box) override { clip_ = box; }
@@ -19,6 +22,8 @@ class SoftwareTarget : public Target {
   void Draw(const LineMask& mask, Rgba color) override;
 
  private:
+  /// The clear waits for the first drawing, which may cover the whole frame with opaque pixels and so make it needless.
+  void ClearIfDue() const;
   /// A row of the bitmap, already filtered to the quad's width.
   struct StretchedRow {
     int y = -1;
@@ -28,7 +33,8 @@ class SoftwareTarget : public Target {
   void DrawTurned(const Bitmap& bitmap, const Quad& quad, const PixelBox& box, const Affine& toSource);
   const Rgba* Stretched(const Bitmap& bitmap, int y, int count);
 
-  Bitmap frame_;
+  mutable Bitmap frame_;
+  mutable bool clearDue_ = false;
   PixelBox clip_;
   /// For each pixel across an upright quad: the two columns it lies between, and the share of the second.
   std::vector<int> leftColumns_;

@@ -19,7 +19,10 @@ struct SvgWorker::State {
       waiting.pop_back();
       running = result.job;
       lock.unlock();
-      Log::Guarded("rasterising", [&] { result.bitmap = RasteriseSvg(result.job.picture, result.job.scale); });
+      Log::Guarded("rasterising", [&] {
+        result.bitmap = RasteriseSvg(result.job.picture, result.job.scale);
+        if (result.job.transposed) result.bitmap = result.bitmap.Transposed();
+      });
       lock.lock();
       running.reset();
       done.push_back(std::move(result));
@@ -41,7 +44,8 @@ SvgWorker::~SvgWorker() = default;
 void SvgWorker::Request(const Job& job) {
   const std::scoped_lock lock(state_->mutex);
   if (state_->running == job || std::ranges::count(state_->done, job, &Result::job) > 0) return;
-  std::erase_if(state_->waiting, [&](const Job& other) { return other.picture == job.picture; });
+  std::erase_if(state_->waiting,
+                [&](const Job& other) { return other.picture == job.picture && other.transposed == job.transposed; });
   state_->waiting.push_back(job);
   state_->wake.notify_one();
 }

@@ -14,6 +14,8 @@ class SvgWorker {
   struct Job {
     Picture picture;
     float scale = 1;
+    /// Delivered as `Bitmap::Transposed`.
+    bool transposed = false;
     bool operator==(const Job&) const = default;
   };
   struct Result {
@@ -24,7 +26,8 @@ class SvgWorker {
   SvgWorker();
   ~SvgWorker();
 
-  /// Replaces a request for the same picture that is still waiting, so that a zoom leaves no backlog.
+  /// Replaces a request for the same picture, turned the same way, that is still waiting, so that a zoom leaves no
+  /// backlog.
   void Request(const Job& job);
   std::optional<Result> TakeResult();
   /// True when every request has been answered and taken.

@@ -25,6 +25,8 @@ void ParticleSystem::Burst() {
   const auto draw = [&](Between range) { return random.Range(range.low, range.high); };
   const Vec2 centre = Position() + style_.scatter * Vec2{draw({-1, 1}), draw({-1, 1})};
   const bool spins = style_.spin.low != 0 || style_.spin.high != 0;
+  const auto pickColor = [&] { return style_.colors.at(random.Below(static_cast<int>(style_.colors.size()))); };
+  const Color shell = pickColor();
   for (int i = 0; i < style_.count; ++i) {
     const Vec2 heading = Affine::Of(Vec2(0), draw(style_.direction)).x;
     particles_.push_back({.position = centre,
@@ -34,7 +36,7 @@ void ParticleSystem::Burst() {
                           .size = draw(style_.size),
                           .angle = spins ? draw({0, 360}) : 0,
                           .spin = draw(style_.spin),
-                          .color = style_.colors.at(random.Below(static_cast<int>(style_.colors.size())))});
+                          .color = style_.colorPerBurst ? shell : pickColor()});
   }
 }
 

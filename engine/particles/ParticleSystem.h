@@ -16,8 +16,10 @@ struct Between {
 /// What a particle effect looks like. Lengths are the world's: board units, or canvas units on a canvas.
 struct ParticleStyle {
   Picture picture{};
-  /// Each particle takes one at random.
+  /// Each particle takes one at random, or each burst does.
   std::vector<Color> colors{Color{}};
+  /// Whether a burst's particles share one colour, as a firework shell's stars do.
+  bool colorPerBurst = false;
   /// Particles in a burst.
   int count = 10;
   int bursts = 1;

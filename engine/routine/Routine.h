@@ -2,10 +2,11 @@
 
 #include <coroutine>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Callback.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ class [[nodiscard]] Routine {
     ReturnToCaller final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+    static void* operator new(std::size_t bytes) { return Recycler::Take(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { Recycler::Give(frame, bytes); }
   };
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -52,7 +55,7 @@ class Wait {
  public:
   enum class Kind { Seconds, UnscaledSeconds, EndOfFrame, Condition };
 
-  Wait(Kind kind, float seconds, std::function<bool()> condition = {})
+  Wait(Kind kind, float seconds, Callback<bool()> condition = {})
       : kind_(kind), seconds_(seconds), condition_(std::move(condition)) {}
   bool await_ready() const { return condition_ && condition_(); }
   void await_suspend(Routine::Handle waiter);
@@ -62,7 +65,7 @@ class Wait {
   friend class RoutineRunner;
   Kind kind_;
   float seconds_;
-  std::function<bool()> condition_;
+  Callback<bool()> condition_;
 };
 
 /// Scaled game time, and at least until the next frame.

@@ -11,7 +11,7 @@ constexpr double kTimeSlack = 1e-4;
 }  // namespace
 
 RoutineHandle RoutineRunner::Start(Routine routine, const Component* owner) {
-  const auto state = std::make_shared<RoutineState>(RoutineState{std::move(routine), owner});
+  const auto state = Recycler::MakeShared<RoutineState>(RoutineState{std::move(routine), owner});
   state->routine.handle_.promise().state = state.get();
   state->waiter = state->routine.handle_;
   states_.push_back(state);

@@ -54,10 +54,17 @@ SceneObject& SceneTree::Build(std::string name, const Template& build, const Pla
 std::size_t SceneTree::ObjectCount() const { return CountBelow(*root_); }
 
 void SceneTree::Refresh(SceneObject& object) {
+  // A step may refresh again, so each depth has a list of its own; the lists are kept for the next refresh.
   std::vector<Component*> changed;
+  if (!spareLists_.empty()) {
+    changed = std::move(spareLists_.back());
+    spareLists_.pop_back();
+  }
   Propagate(object, changed);
   std::ranges::sort(changed, {}, &Component::serial_);
   RunPendingSteps(changed);
+  changed.clear();
+  spareLists_.push_back(std::move(changed));
 }
 
 void SceneTree::Propagate(SceneObject& object, std::vector<Component*>& changed) {

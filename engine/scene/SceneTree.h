@@ -73,6 +73,8 @@ class SceneTree {
   std::map<std::string, Template, std::less<>> templates_;
   std::vector<Component*> created_;
   std::vector<Component*> unstarted_;
+  /// Emptied lists of the components that a refresh changes, for the next refreshes.
+  std::vector<std::vector<Component*>> spareLists_;
   std::vector<Component*> running_;
   bool runningIsStale_ = false;
   std::vector<Ref<SceneObject>> doomedObjects_;

@@ -32,17 +32,17 @@ Tween Tween::Loop() const {
   return *this;
 }
 
-Tween Tween::OnStart(std::function<void()> callback) const {
+Tween Tween::OnStart(Callback<void()> callback) const {
   Assign(state_, &TweenState::onStart, std::move(callback));
   return *this;
 }
 
-Tween Tween::OnStep(std::function<void()> callback) const {
+Tween Tween::OnStep(Callback<void()> callback) const {
   Assign(state_, &TweenState::onStep, std::move(callback));
   return *this;
 }
 
-Tween Tween::OnComplete(std::function<void()> callback) const {
+Tween Tween::OnComplete(Callback<void()> callback) const {
   Assign(state_, &TweenState::onComplete, std::move(callback));
   return *this;
 }
@@ -58,7 +58,7 @@ bool Tween::IsActive() const {
   return state && !state->ended && state->target;
 }
 
-Tween TweenValue(SceneObject& target, float from, float to, float seconds, std::function<void(float)> set) {
+Tween TweenValue(SceneObject& target, float from, float to, float seconds, Callback<void(float)> set) {
   return Between(target, from, to, seconds, std::move(set));
 }
 
@@ -80,7 +80,7 @@ Tween TweenAngle(SceneObject& target, float degrees, float seconds) {
   return Between(target, from, degrees, seconds, [&target](float value) { target.SetAngle(value); });
 }
 
-Tween TweenPath(SceneObject& target, std::vector<Vec2> points, float seconds, std::function<void(int)> onWaypoint) {
+Tween TweenPath(SceneObject& target, std::vector<Vec2> points, float seconds, Callback<void(int)> onWaypoint) {
   if (points.empty()) points.push_back(target.Position());
   std::vector<float> distances{0};
   for (std::size_t i = 1; i < points.size(); ++i) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 
@@ -24,10 +24,10 @@ class Tween {
   /// Repeats from the start without end.
   Tween Loop() const;
   /// At the first update.
-  Tween OnStart(std::function<void()> callback) const;
+  Tween OnStart(Callback<void()> callback) const;
   /// At the end of every pass.
-  Tween OnStep(std::function<void()> callback) const;
-  Tween OnComplete(std::function<void()> callback) const;
+  Tween OnStep(Callback<void()> callback) const;
+  Tween OnComplete(Callback<void()> callback) const;
 
   void Pause() const;
   void Play() const;
@@ -39,7 +39,7 @@ class Tween {
   std::weak_ptr<TweenState> state_;
 };
 
-Tween TweenValue(SceneObject& target, float from, float to, float seconds, std::function<void(float)> set);
+Tween TweenValue(SceneObject& target, float from, float to, float seconds, Callback<void(float)> set);
 Tween TweenPosition(SceneObject& target, Vec2 world, float seconds);
 Tween TweenLocalPosition(SceneObject& target, Vec2 local, float seconds);
 Tween TweenScale(SceneObject& target, float scale, float seconds);
@@ -47,7 +47,7 @@ Tween TweenScale(SceneObject& target, float scale, float seconds);
 Tween TweenAngle(SceneObject& target, float degrees, float seconds);
 /// Through the world points at an even speed, taking `seconds` even if the path has no length. `onWaypoint` gets the
 /// index of each point as it is reached.
-Tween TweenPath(SceneObject& target, std::vector<Vec2> points, float seconds, std::function<void(int)> onWaypoint = {});
+Tween TweenPath(SceneObject& target, std::vector<Vec2> points, float seconds, Callback<void(int)> onWaypoint = {});
 void KillTweens(const SceneObject& target);
 
 }  // namespace engine

@@ -10,8 +10,8 @@ constexpr double kTimeSlack = 1e-4;
 
 }  // namespace
 
-Tween TweenRunner::Start(SceneObject& target, float seconds, std::function<void(TweenState&, float)> apply) {
-  return Tween(states_.emplace_back(std::make_shared<TweenState>(TweenState{target, seconds, std::move(apply)})));
+Tween TweenRunner::Start(SceneObject& target, float seconds, Callback<void(TweenState&, float)> apply) {
+  return Tween(states_.emplace_back(Recycler::MakeShared<TweenState>(TweenState{target, seconds, std::move(apply)})));
 }
 
 void TweenRunner::KillAllOf(const SceneObject& target) {

@@ -9,10 +9,10 @@ struct TweenState {
   Ref<SceneObject> target;
   float seconds = 0;
   /// Gets the eased progress, which is exactly 1 at the end.
-  std::function<void(TweenState&, float)> apply;
-  std::function<void()> onStart;
-  std::function<void()> onStep;
-  std::function<void()> onComplete;
+  Callback<void(TweenState&, float)> apply;
+  Callback<void()> onStart;
+  Callback<void()> onStep;
+  Callback<void()> onComplete;
   Ease ease = Ease::OutQuad;
   double elapsed = 0;
   bool loop = false;
@@ -24,7 +24,7 @@ struct TweenState {
 /// Moves every tween once a frame, in the order of their starts.
 class TweenRunner {
  public:
-  Tween Start(SceneObject& target, float seconds, std::function<void(TweenState&, float)> apply);
+  Tween Start(SceneObject& target, float seconds, Callback<void(TweenState&, float)> apply);
   void KillAllOf(const SceneObject& target);
   void Run();
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Application.h"
+#include "engine/draw/Camera.h"
 
 namespace engine {
 
@@ -22,8 +23,22 @@ Affine Canvas::WorldToScreen() {
   return {{scale, 0}, {0, -scale}, App().GetScreen().Size() / 2.f};
 }
 
+namespace {
+
+int StackPlaceOf(const Canvas& canvas) {
+  if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay || !canvas.worldCamera) return 0;
+  return canvas.worldCamera->StackPlace();
+}
+
+}  // namespace
+
+bool Canvas::IsDrawn() const { return StackPlaceOf(*this) >= 0; }
+
 bool Canvas::LiesUnder(const Canvas& other) const {
   if (renderMode != other.renderMode) return renderMode == RenderMode::ScreenSpaceCamera;
+  if (const int place = StackPlaceOf(*this), otherPlace = StackPlaceOf(other); place != otherPlace) {
+    return place < otherPlace;
+  }
   return sortOrder < other.sortOrder;
 }
 

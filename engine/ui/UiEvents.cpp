@@ -40,7 +40,7 @@ struct Hit {
 void SearchCanvases(const SceneObject& object, Vec2 pixel, Hit& best) {
   if (!object.IsShown()) return;
   if (const auto* canvas = object.Get<Canvas>()) {
-    if (best.canvas && canvas->LiesUnder(*best.canvas)) return;
+    if (!canvas->IsDrawn() || (best.canvas && canvas->LiesUnder(*best.canvas))) return;
     if (Widget* widget = TopmostIn(object, pixel)) best = {canvas, widget};
     return;
   }

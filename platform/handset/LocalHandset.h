@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/handset/ActivityManager.h"
 #include "platform/handset/Handset.h"
 #include "platform/handset/Permissions.h"
 #include "platform/handset/Vibrator.h"
@@ -11,7 +12,7 @@
 namespace platform {
 
 /// Answers as a desktop does, where everything is permitted and nothing vibrates, or as a phone when it is told to.
-class LocalHandset : public Handset, public Vibrator, public Permissions {
+class LocalHandset : public Handset, public Vibrator, public Permissions, public ActivityManager {
  public:
   struct Buzz {
     std::int64_t milliseconds = 0;
@@ -27,6 +28,8 @@ class LocalHandset : public Handset, public Vibrator, public Permissions {
   std::set<std::string> granted;
   std::vector<std::string> requests;
   std::vector<Buzz> buzzes;
+  /// What a phone's activity manager reports.
+  MemoryInfo memory;
 
   bool IsPhone() const override { return apiLevel.has_value(); }
   std::string OperatingSystem() const override;
@@ -36,6 +39,7 @@ class LocalHandset : public Handset, public Vibrator, public Permissions {
   }
   bool IsGranted(const std::string& permission) const override { return !IsPhone() || granted.contains(permission); }
   void Request(const std::string& permission) override;
+  MemoryInfo getMemoryInfo() const override { return memory; }
 };
 
 }  // namespace platform

@@ -5,20 +5,23 @@ namespace scenes {
 using namespace engine;
 
 ParticleStyle Fireworks(float unit) {
+  // Shells of one colour each, going off in turn: their stars fly out in a ring, stop, and drift down as they fade.
   return {.picture = "Effects/star",
           .colors = {Color::Hex(0xff5f57), Color::Hex(0xffc93c), Color::Hex(0x4aa8ff), Color::Hex(0x9b6be0),
                      Color::Hex(0xff9f3c), Color::Hex(0xff8fc7)},
-          .count = 26,
-          .bursts = 6,
-          .burstInterval = 0.17f,
-          .scatter = Vec2(0.8f, 0.6f) * unit,
-          .lifetime = {0.7f, 1},
-          .speed = {1.7f * unit, 2.7f * unit},
-          .size = {0.12f * unit, 0.22f * unit},
+          .colorPerBurst = true,
+          .count = 24,
+          .bursts = 5,
+          .burstInterval = 0.26f,
+          .scatter = Vec2(0.75f, 0.12f) * unit,
+          .lifetime = {1, 1.15f},
+          .speed = {1.3f * unit, 1.45f * unit},
+          .size = {0.1f * unit, 0.17f * unit},
           .spin = {-240, 240},
-          .gravity = {0, -1.4f * unit},
-          .drag = 3.2f,
-          .endScale = 0.4f};
+          .gravity = {0, -0.7f * unit},
+          .drag = 2.8f,
+          .endScale = 0.5f,
+          .fade = 0.45f};
 }
 
 ParticleStyle Smoke(float unit) {

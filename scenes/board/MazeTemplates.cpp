@@ -45,6 +45,9 @@ constexpr float kMuzzleDistance = 0.5f + kShotRadius + 0.04f;
 
 constexpr int kTeleportKinds = 4;
 constexpr float kFamilyScale = 1.05f;
+/// Where fireworks go off: clear of the faces that they celebrate.
+constexpr Vec2 kAboveTheParent{0, 1.3f};
+constexpr Vec2 kAboveTheRoof{0, 1.05f};
 
 /// Gives every other cell the darker tile.
 class Checkering : public Component {
@@ -78,7 +81,7 @@ void BuildPlayer(SceneObject& object) {
   object.Add<BoxCollider>(Vec2(1, 1.2f), Contact::Probe).offset = {0, 0.3f};
   auto& player = object.Add<Player>();
   player.animHelper = AddCharacter(object.AddChild("Parent", {0, -0.1f}).SetScale(kFamilyScale), "Skeletons/Parent");
-  player.fireWorkFx = AddEffect(object, Fireworks(1.4f), {0, 0.6f});
+  player.fireWorkFx = AddEffect(object, Fireworks(1.4f), kAboveTheParent);
   AddLineAndFeet(object, player, kFeetRadius, AddEffect(object, Smoke(), {0, 0.25f}));
 }
 
@@ -94,7 +97,7 @@ void BuildHome(SceneObject& object) {
   SceneObject& baby = object.AddChild("Baby", {0.12f, -0.44f}).SetScale(kFamilyScale);
   home.animHelper = AddCharacter(baby, "Skeletons/Baby", Order::kResident);
   home.flushToiletSound = object.Add<AudioSource>("Audio/Sound/home");
-  home.fireWorkFx = AddEffect(object, Fireworks(), {0, 0.9f});
+  home.fireWorkFx = AddEffect(object, Fireworks(), kAboveTheRoof);
   home.toiletMonsterSound = object.Add<ToiletMonsterSound>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Scripts/Config/ConstUIScreenName.h"
 #include "Scripts/Managers/UIManager.h"
+#include "engine/draw/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/screens/Layouts.h"
 
@@ -42,10 +43,13 @@ constexpr ScreenEntry kScreens[] = {
 
 void BuildUIManager(SceneObject& root) {
   auto& manager = root.Add<Managers::UIManager>();
+  auto& camera = root.AddChild("UICamera").Add<Camera>();
+  camera.isOverlay = true;
+  manager.uiCam = camera;
   for (const auto& [name, sortOrder, build] : kScreens) {
     auto& screen = root.AddChild(name);
     screen.SetActive(false);
-    Canvas::AddTo(screen, sortOrder);
+    Canvas::AddTo(screen, sortOrder).worldCamera = camera;
     build(screen);
     manager.uiList.emplace_back(screen);
   }

@@ -16,7 +16,7 @@ class Singleton : public engine::Component {
     SdkLog::Warning("==> Singleton doesnt exist!!! <==");
     instant = engine::Tree().FindLive<T>();
     if (!instant) {
-      engine::SceneObject& carrier = engine::Tree().Root().AddChild(std::string("Singleton_ZIRK.") + T::kTypeName);
+      engine::SceneObject& carrier = engine::Tree().Root().AddChild("Singleton_" + FullTypeName());
       instant = carrier.Add<T>();
       SdkLog::Warning("==> Auto create {} !!! <==", T::kTypeName);
     }
@@ -24,6 +24,14 @@ class Singleton : public engine::Component {
   }
 
  protected:
+  /// With its namespace: a type outside the SDK's namespace states its own as `kNamespace`.
+  static std::string FullTypeName() {
+    if constexpr (requires { T::kNamespace; }) {
+      return std::string(T::kNamespace) + T::kTypeName;
+    } else {
+      return std::string("ZIRK.") + T::kTypeName;
+    }
+  }
   /// Keeps the first instance across scenes and boots it. A later one destroys its object and starts nothing.
   void OnCreate() override {
     engine::Ref<T>& instant = engine::App().Shared<Slot>()._instant;

@@ -201,6 +201,15 @@ TEST_F(Painting, AWindowShowsAStandInAtOnceAndThenTheSameAsASnapshot) {
   EXPECT_EQ(differing(), 0);
 }
 
+TEST_F(Painting, EachFrameStartsBlackThoughTheLastWasCoveredWithAPicture) {
+  Paint([](Painter& p, const Pen& pen) { p.DrawPicture("tile", Square(4000), pen); });
+  ASSERT_EQ(Count(IsLit), kWidth * kHeight);
+  Paint([](Painter& p, const Pen& pen) { p.DrawPicture("disc", Square(200), pen); });
+  EXPECT_EQ(Extent(IsLit).max, Vec2(80));
+  Paint([](Painter&, const Pen&) {});
+  EXPECT_EQ(Count(IsLit), 0);
+}
+
 TEST_F(Painting, NonsenseDrawsNothingAndAnUnwritableFileThrows) {
   Paint([](Painter& p, const Pen& pen) {
     for (float scale : {0.f, NAN, INFINITY}) {

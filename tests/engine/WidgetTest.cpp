@@ -1,3 +1,4 @@
+#include "engine/draw/Camera.h"
 #include "engine/touch/TouchInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +57,31 @@ TEST_F(Widgets, AButtonThatIsOffOrCoveredIsNotClicked) {
   popup.SetActive(false);
   Click();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, ACanvasOfAnOverlayCameraIsThereOnlyWhereABaseCameraStacksIt) {
+  auto& overlay = Tree().Root().AddChild("ui camera").Add<Camera>();
+  overlay.isOverlay = true;
+  auto& sheet = *Tree().Root().Find("sheet")->Get<Canvas>();
+  sheet.worldCamera = overlay;
+  Frames(1);
+  Click();
+  EXPECT_EQ(clicks, 1) << "with no base camera the overlay draws alone";
+
+  auto& board = Tree().Root().AddChild("board camera").Add<Camera>();
+  Frames(1);
+  EXPECT_EQ(Camera::Main(), &board);
+  Click();
+  EXPECT_FALSE(sheet.IsDrawn());
+  board.cameraStack.emplace_back(overlay);
+  Click();
+  EXPECT_EQ(clicks, 2);
+
+  auto& popup = Tree().Root().AddChild("popup");
+  Canvas::AddTo(popup, 1);
+  popup.Add<Widget>().blocksTouches = true;
+  Click();
+  EXPECT_EQ(clicks, 3) << "the stacked camera's canvases lie over the base camera's, whatever their order";
 }
 
 TEST_F(Widgets, ADragFromAButtonScrollsGlidesAndDoesNotClick) {

@@ -11,10 +11,12 @@ using Campaign = testing_support::Levels;
 TEST_F(Campaign, ANewPlayerWinsEveryMazeByTouchesAlone) {
   Launch();
   Wait(6.2);
-  const int levels = static_cast<int>(CSVData::MazeGameplayLevelCsv::mazeGameplayLevelRecords().size());
+  const auto& rows = CSVData::MazeGameplayLevelCsv::mazeGameplayLevelRecords();
+  const int levels = static_cast<int>(rows.size());
   for (int level = 1; level <= levels; ++level) {
     ASSERT_EQ(Data::UserLocalData::Instance().CurrentLevel, level);
-    ASSERT_TRUE(Solve("maze", level)) << "level " << level;
+    // A row's solution goes by its number, which runs ahead of its place while levels are missing.
+    ASSERT_TRUE(Solve("maze", rows[level - 1].idIndex)) << "level " << rows[level - 1].idIndex;
     Decline(11);
     Tap("WinPopup/nextBtn");
     if (level != 10) continue;

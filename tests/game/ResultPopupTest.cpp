@@ -3,6 +3,7 @@
 #include "Scripts/Data/UserLocalData.h"
 #include "Scripts/Managers/UIManager.h"
 #include "Scripts/UI/LevelEntry.h"
+#include "platform/AdMobStandIn.h"
 #include "tests/support/Game.h"
 
 namespace {
@@ -104,6 +105,26 @@ TEST_F(ResultPopups, ASkipThatFillsTheBarOffersTheSkinBeforeTheNextLevel) {
   Wait(0.6);
   EXPECT_TRUE(Managers::UIManager::Instance().GetScreen("InGameScreen").IsShown());
   EXPECT_EQ(User().CurrentLevel, 7);
+}
+
+TEST_F(ResultPopups, ARewardReportedThriceIsPaidOnce) {
+  engine::App().Service<platform::AdMobStandIn>().rewardsPerAdvert = 3;
+  EndMaze("WinPopup", 2, 2);
+  Wait(2);
+  WatchAdvert("WinPopup/watchAdsBtn");
+  Wait(6);
+  EXPECT_EQ(User().CoinArchived, 200);
+  EXPECT_EQ(User().TotalCoinEarned, 200);
+  EXPECT_EQ(Screen(), "InGameScreen");
+
+  CacheGameStateData::Instance().RewardToiletSkinIdList.clear();
+  CacheGameStateData::Instance().RewardToiletColorIdList.clear();
+  EndMaze("LosePopup", 3, 3);
+  WatchAdvert("LosePopup/skipBtn");
+  Wait(1);
+  EXPECT_EQ(User().CurrentLevel, 4);
+  EXPECT_EQ(User().MaxLevelUnlock, 4);
+  EXPECT_EQ(Screen(), "InGameScreen");
 }
 
 TEST_F(ResultPopups, SkippingTheLastNewModeLevelEndsAtHome) {

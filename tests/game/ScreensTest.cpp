@@ -1,11 +1,17 @@
 #include <algorithm>
+#include <limits>
+#include <sstream>
 
+#include "Scripts/Data/CacheGameStateData.h"
 #include "Scripts/Data/UserLocalData.h"
 #include "Scripts/Managers/Audio/AudioManager.h"
 #include "Scripts/Managers/UIManager.h"
 #include "Scripts/UI/Creative/LevelCheatBtn.h"
+#include "app/Installation.h"
 #include "engine/resources/Json.h"
+#include "engine/skeleton/SkeletonView.h"
 #include "engine/sound/AudioSource.h"
+#include "engine/store/Files.h"
 #include "platform/store/RecordedStorePage.h"
 #include "scenes/screens/Kit.h"
 #include "tests/support/Game.h"
@@ -17,8 +23,10 @@ using Names = std::vector<std::string>;
 
 constexpr int kLevelCount = 40;
 constexpr int kBonusLevel = 8;
+constexpr int kDogLevel = 12;
 
-/// Forty corridors with the home straight ahead; the bonus level has a coin there instead.
+/// Forty corridors with the home straight ahead; the bonus level has a coin there instead, and a dog waits in the
+/// middle of another.
 std::string MazeTable() {
   std::string cells;
   for (int i = 0; i < 25; ++i) {
@@ -27,10 +35,11 @@ std::string MazeTable() {
   std::string table = "Id,LevelSize,TileData,ElementData,Bonus\n";
   for (int level = 1; level <= kLevelCount; ++level) {
     const bool bonus = level == kBonusLevel;
-    table += fmt::format(R"({},"5,5","[{}]","[{{""elementID"":""player"",""yPos"":-2}},)"
+    table += fmt::format(R"({},"5,5","[{}]","[{{""elementID"":""player"",""yPos"":-2}},{})"
                          R"({{""elementID"":""{}"",""yPos"":2}}]",{})"
                          "\n",
-                         level, cells, bonus ? "Coin" : "home", bonus ? "TRUE" : "FALSE");
+                         level, cells, level == kDogLevel ? R"({""elementID"":""hole"",""yPos"":0},)" : "",
+                         bonus ? "Coin" : "home", bonus ? "TRUE" : "FALSE");
   }
   return table;
 }
@@ -68,6 +77,47 @@ class Screens : public testing_support::Game {
     Draw({{0, -2}, {0, 2}});
     for (int i = 0; i < 20 && Shown() == Names{"InGameScreen"}; ++i) Pass(1);
     Pass(1);
+  }
+  /// Watches the rewarded advert that the button asks for to its end.
+  void SeeAdvert(const std::string& button) {
+    Tap(button);
+    Wait(4);
+    Tap("Advert/close");
+    Pass(1);
+  }
+  /// Says no to the two-skin offer if it came up.
+  void NoOffer() {
+    if (CanTap("OfferNormalSkinPopup/loseItBtn")) Press("OfferNormalSkinPopup/loseItBtn");
+  }
+  /// Plays a shipped level's solution, and waits for its popup.
+  void Solve(const char* mode, int level) {
+    const auto file = fmt::format("{}/../tests/solutions/{}-{:02}.txt", app::ShippedAssets(), mode, level);
+    std::istringstream lines(engine::ReadFile(file).value());
+    for (std::string line; std::getline(lines, line);) Execute(line);
+    for (int i = 0; i < 20 && Look()["state"] == "OnPlay"; ++i) Pass(1);
+    Pass(3);
+  }
+  /// The skin that the baby wears on the board.
+  static std::string BabyOnTheBoard() {
+    const engine::SceneObject* home = engine::Tree().Root().Find("home");
+    return home ? std::string(home->AllInChildren<engine::SkeletonView>().at(0)->Skin()) : "";
+  }
+  /// The game's own analytics events so far, a line each with its parameter.
+  Names Events() const {
+    Names events;
+    std::istringstream lines(data.Read("analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+      const Json event = engine::ParseJson(line);
+      const auto name = event["event"].get<std::string>();
+      if (name.starts_with("ad") || name == "CHECK_REV") continue;
+      // How long a level took depends on the frames, not on the game.
+      if (event["params"].contains("timeplayed")) {
+        events.push_back(name + " timeplayed");
+      } else {
+        events.push_back(event["params"].empty() ? name : name + " " + event["params"].dump());
+      }
+    }
+    return events;
   }
 
   Json Look() { return engine::ParseJson(Execute("look")); }
@@ -120,6 +170,187 @@ TEST_F(Screens, AFirstRunLoadsForSixSecondsWithNoAdvertAndLandsInLevelOne) {
   Pass(4);
   EXPECT_EQ(Shown(), Names{"HomeScreen"});
   EXPECT_EQ(TextOf("HomeScreen/levelTxt"), "Level 2");
+}
+
+TEST_F(Screens, AFirstRunReportsItsLevelsInOrder) {
+  Launch();
+  Pass(7);
+  WinLevel();
+  Pass(2);
+  Press("WinPopup/nextBtn");
+  const Names expected = {
+      R"(level_start {"level":"1"})",
+      R"(level_start {"current_gold":"0"})",
+      "open_app",
+      R"(Popupwin_btn_next_tap {"level_id":2})",
+      R"(level_complete {"level":"1"})",
+      "level_complete timeplayed",
+      R"(level_complete {"first_win_rate":"1"})",
+      R"(level_complete {"total_coin_earned":"50"})",
+      R"(earn_virtual_currency {"virtual_currency_name":"coin"})",
+      R"(earn_virtual_currency {"value":50})",
+      R"(earn_virtual_currency {"source":"normal_earn_in_win_popup"})",
+      R"(level_start {"level":"2"})",
+      R"(level_start {"current_gold":"50"})",
+  };
+  EXPECT_EQ(Events(), expected);
+
+  Restart();
+  const Names events = Events();
+  EXPECT_EQ(Names(events.begin() + static_cast<long>(expected.size()), events.end()),
+            (Names{R"(Levelplay_per_session {"stage_count":2})", R"(mode1_Levelplay_per_session {"stage_count":0})",
+                   "open_app"}));
+}
+
+TEST_F(Screens, EachStartSchedulesThirtyRemindersFromItsOwnTime) {
+  for (const char* day : {"2026-01-01", "2026-01-05"}) {
+    startClock = *engine::DateTime::Parse(fmt::format("{} 12:00:00", day));
+    Restart();
+    const Json reminders = engine::ParseJson(data.Read("notifications.json"));
+    ASSERT_EQ(reminders.size(), 30u);
+    const auto first = *engine::DateTime::Parse(reminders.front()["fireTime"].get<std::string>());
+    const auto last = *engine::DateTime::Parse(reminders.back()["fireTime"].get<std::string>());
+    EXPECT_NEAR(first - startClock, 24 * 3600, 10) << day;
+    EXPECT_NEAR(last - first, 29 * 24 * 3600, 1) << day;
+  }
+}
+
+TEST_F(Screens, ALostLevelIsReplayedAndThenSkippedForAnAdvert) {
+  ReturnAt(kDogLevel);
+  Press("HomeScreen/playBtn");
+  NoOffer();
+  for (const char* next : {"LosePopup/replayBtn", "LosePopup/skipBtn"}) {
+    WinLevel();
+    ASSERT_EQ(Shown(), Names{"LosePopup"});
+    EXPECT_EQ(Look()["state"], "Lose");
+    next == std::string("LosePopup/skipBtn") ? SeeAdvert(next) : Press(next);
+    Pass(3);
+    EXPECT_EQ(Shown(), Names{"InGameScreen"});
+  }
+  EXPECT_EQ(TextOf("InGameScreen/levelTxt"), fmt::format("Level   {}", kDogLevel + 1));
+  EXPECT_EQ(User().MaxLevelUnlock, kDogLevel + 1);
+  EXPECT_EQ(Reported(R"("level_fail","params":{"level")"), 2);
+}
+
+TEST_F(Screens, AWinsCoinsAreMultipliedAndTheBarsSkinIsWornOnTheNextBoard) {
+  ReturnAt(5, {{"OwnedToiletSkinIdList", {0}}});
+  Press("HomeScreen/playBtn");
+  NoOffer();
+  WinLevel();
+  Pass(2);
+  EXPECT_EQ(User().CoinArchived, 50);
+  SeeAdvert("WinPopup/watchAdsBtn");
+  Pass(6);
+  EXPECT_EQ(User().CoinArchived, 200);
+  EXPECT_EQ(User().TotalCoinEarned, 200);
+  ASSERT_EQ(Shown(), Names{"InGameScreen"});
+
+  WinLevel();
+  Press("RateUsPopup/notNowBtn");
+  Pass(2);
+  ASSERT_EQ(Look()["screen"], "UnlockSkinPopup");
+  const int reward = Data::CacheGameStateData::Instance().NextRewardItem->ItemId;
+  SeeAdvert("UnlockSkinPopup/claimBtn");
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, reward);
+  EXPECT_TRUE(IsShown("WinPopup", "babyTickImg"));
+  Press("WinPopup/nextBtn");
+  Pass(1);
+  EXPECT_EQ(BabyOnTheBoard(), std::to_string(reward));
+}
+
+TEST_F(Screens, TheDaysSkinIsOnOfferForEightHoursAndAnotherComesTheNextDay) {
+  ReturnAt(7, {{"OwnedToiletSkinIdList", {0}}, {"FirstTimeInTheDayOpenLimitedPopupDay", nullptr}});
+  ASSERT_EQ(Look()["screen"], "LimitedSkinPopup");
+  const int offered = User().CurrentLimitedSkinId;
+  Press("LimitedSkinPopup/loseItBtn");
+  Execute("clock 14400");
+  Pass(1);
+  EXPECT_TRUE(TextOf("HomeScreen/timeLeftTxt").starts_with("03:59:5"));
+  Press("HomeScreen/limitedSkinBtn");
+  SeeAdvert("LimitedSkinPopup/claimBtn");
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, offered);
+  EXPECT_FALSE(IsShown("HomeScreen", "limitedSkinObj"));
+
+  startClock = startClock.AddSeconds(9 * 3600);
+  Restart();
+  EXPECT_EQ(Shown(), Names{"HomeScreen"}) << "no second offer on the same day";
+
+  startClock = startClock.AddSeconds(3 * 3600);
+  Restart();
+  EXPECT_EQ(Look()["screen"], "LimitedSkinPopup");
+  EXPECT_NE(User().CurrentLimitedSkinId, offered);
+  EXPECT_FALSE(User().HasCollectLimitedSkin);
+}
+
+TEST_F(Screens, TheTwoSkinOfferGivesTheChosenSkinToTheRebuiltLevel) {
+  // Every house is owned, so the offer is of two babies.
+  ReturnAt(5, {{"OwnedToiletSkinIdList", {0}}});
+  Press("HomeScreen/playBtn");
+  ASSERT_EQ(Look()["screen"], "OfferNormalSkinPopup");
+  Tap("OfferNormalSkinPopup/skin2Btn");
+  Wait(4);
+  Tap("Advert/close");
+  Wait(0.2);
+  Tap("OfferNormalSkinPopup/skin1Btn");
+  EXPECT_TRUE(Look()["advert"].is_null()) << "one skin of the two";
+  Pass(1);
+  EXPECT_EQ(Shown(), Names{"InGameScreen"});
+  ASSERT_EQ(User().OwnedToiletSkinIdList.size(), 2u);
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, User().OwnedToiletSkinIdList.back());
+  EXPECT_EQ(BabyOnTheBoard(), std::to_string(User().CurrentUsingToiletSkinId));
+  EXPECT_EQ(Reported("offerpopup_btn_watchads_tap"), 1);
+}
+
+TEST_F(Screens, CoinsStopAtTheLargestBalanceThatTheRecordHolds) {
+  constexpr int kMost = std::numeric_limits<std::int32_t>::max();
+  ReturnAt(7, {{"CoinArchived", kMost - 60}, {"TotalCoinEarned", kMost - 60}});
+  Press("HomeScreen/playBtn");
+  WinLevel();
+  EXPECT_EQ(User().CoinArchived, kMost - 10);
+  Pass(2);
+  SeeAdvert("WinPopup/watchAdsBtn");
+  Pass(6);
+  EXPECT_EQ(User().CoinArchived, kMost);
+  EXPECT_EQ(User().TotalCoinEarned, kMost);
+  Press("InGameScreen/homeBtn");
+  EXPECT_EQ(TextOf("HomeScreen/coinTxt"), std::to_string(kMost));
+}
+
+TEST_F(Screens, TwoAdvertsInTwoRunsUnlockAShopSkinThatTheBoardThenShows) {
+  ReturnAt(7, {{"OwnedToiletSkinIdList", {0}}});
+  Press("HomeScreen/shopBtn");
+  SeeAdvert("ShopScreen/notOnwedBtn#1");
+  EXPECT_EQ(TextOf("ShopScreen/watchedAdsOfItemTxt#1"), "1/2");
+
+  Restart();
+  Press("HomeScreen/shopBtn");
+  EXPECT_EQ(TextOf("ShopScreen/watchedAdsOfItemTxt#1"), "1/2");
+  SeeAdvert("ShopScreen/notOnwedBtn#1");
+  EXPECT_EQ(User().OwnedToiletSkinIdList, (std::vector<int>{0, 1}));
+  Press("ShopScreen/backBtn");
+  Press("HomeScreen/playBtn");
+  NoOffer();
+  EXPECT_EQ(BabyOnTheBoard(), "1");
+}
+
+TEST_F(Screens, TheNewModeGoesBackToItsFirstLevelAfterItsLastWhenLeftForHome) {
+  ReturnAt(9, {{"MaxLevelUnlockInNewMode", 20}});
+  Press("HomeScreen/newModeBtn");
+  NoOffer();
+  EXPECT_EQ(TextOf("InGameScreen/levelTxt"), "Level   20");
+  Solve("parking", 20);
+  Press("WinPopup/nextBtn");
+  EXPECT_EQ(Shown(), Names{"HomeScreen"});
+  EXPECT_EQ(User().MaxLevelUnlockInNewMode, 20);
+
+  Press("HomeScreen/newModeBtn");
+  Solve("parking", 20);
+  Press("WinPopup/homeBtn");
+  EXPECT_EQ(TextOf("HomeScreen/newModeLevelTxt"), "Level 21");
+  Press("HomeScreen/newModeBtn");
+  EXPECT_EQ(TextOf("InGameScreen/levelTxt"), "Level   21");
+  EXPECT_EQ(User().MaxLevelUnlockInNewMode, 1);
+  EXPECT_EQ(User().LevelLoopCountInNewMode, 1);
 }
 
 TEST_F(Screens, LevelSelectMarksEachLevelOneWayAndStartsAnOpenOneOnce) {
@@ -199,7 +430,8 @@ TEST_F(Screens, SkippingNeedsTheWholeAdvert) {
 }
 
 TEST_F(Screens, OnlyAGoodRatingGivenOnlineOpensTheStore) {
-  assets.Write("MiscParam.json", R"({"levelFireRatePopup":7,"storeAddress":"shop:","packageIdentifier":"game"})");
+  assets.Write("MiscParam.json", R"({"levelFireRatePopup":7})");
+  assets.Write("StoreListing.json", R"({"detailsAddress":"shop:","packageIdentifier":"game"})");
   const struct {
     std::string step;
     std::string button;

@@ -4,6 +4,8 @@
 #include "Scripts/Data/UserLocalData.h"
 #include "Scripts/Managers/UIManager.h"
 #include "Scripts/UI/Popup/OfferNormalSkinPopup.h"
+#include "engine/resources/Json.h"
+#include "platform/AdMobStandIn.h"
 #include "tests/support/Game.h"
 
 namespace {
@@ -12,11 +14,21 @@ using Ids = std::vector<int>;
 
 class Shop : public testing_support::Game {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(); }
+
+  /// A returning player at level 3 with those coins, on the home screen.
+  void Start(int coins = 0) {
+    run.reset();
+    const engine::Json record{{"MaxLevelUnlock", 3}, {"CurrentLevel", 3}, {"CoinArchived", coins}};
+    data.Write("prefs.json", engine::Json{{"LD-UserLocalData", record.dump()}}.dump());
     Launch();
-    Wait(10);
-    Screens().OpenScreen("HomeScreen", true);
-    Wait(0.1);
+    // The app-open advert holds the loading screen up until it is closed.
+    for (int i = 0; i < 24; ++i) {
+      for (const Target& button : Buttons()) {
+        if (button.name == "Advert/close") Tap(button.name);
+      }
+      Wait(0.5);
+    }
   }
 
   static Data::UserLocalData& User() { return Data::UserLocalData::Instance(); }
@@ -45,7 +57,7 @@ class Shop : public testing_support::Game {
 };
 
 TEST_F(Shop, RandomUnlocksCostMoreEachTimeUntilTheTabHasNoNormalSkinLeft) {
-  User().CoinArchived = 5000;
+  Start(5000);
   Press("HomeScreen/shopBtn");
   Press("ShopScreen/houseSkinBtn");
   for (int price : {300, 300, 320, 350, 0}) EXPECT_EQ(CoinsSpentOnRandomUnlock(), price);
@@ -65,7 +77,7 @@ TEST_F(Shop, RandomUnlocksCostMoreEachTimeUntilTheTabHasNoNormalSkinLeft) {
 }
 
 TEST_F(Shop, ARevealHoldsThePlayerOnItsTabAndEndsWithTheDrawnSkinInUse) {
-  User().CoinArchived = 600;
+  Start(600);
   Press("HomeScreen/shopBtn");
   for (const char* button : {"gachaBtn", "gachaBtn", "houseSkinBtn", "backBtn"})
     Tap(std::string("ShopScreen/") + button);
@@ -118,6 +130,28 @@ TEST_F(Shop, AClaimedLimitedSkinIsWornAndMakesWayForTheNext) {
   EXPECT_TRUE(User().HasCollectLimitedSkin);
   EXPECT_NE(User().CurrentLimitedSkinId, offered);
   EXPECT_EQ(Screens().GetCurrentScreenName(), "HomeScreen");
+}
+
+TEST_F(Shop, AnAdvertThatReportsItsRewardThriceGrantsItOnce) {
+  engine::App().Service<platform::AdMobStandIn>().rewardsPerAdvert = 3;
+  auto& state = Data::CacheGameStateData::Instance();
+  state.LimitedLineColorIdList.clear();
+  state.LimitedToiletSkinIdList.resize(1);
+  state.PrepareCurrentLimitedSkin();
+  const int offered = User().CurrentLimitedSkinId;
+  OpenPopup("LimitedSkinPopup");
+  SeeAdvert("LimitedSkinPopup/claimBtn");
+  EXPECT_EQ(User().OwnedToiletSkinIdList, (Ids{0, offered}));
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, offered);
+  EXPECT_EQ(User().CurrentLimitedSkinId, Data::UserLocalData::kNoLimitedSkin);
+
+  Press("HomeScreen/shopBtn");
+  SeeAdvert("ShopScreen/watchAdsBtn");
+  EXPECT_EQ(User().CoinArchived, 200);
+  EXPECT_EQ(User().TotalCoinEarned, 200);
+  SeeAdvert("ShopScreen/notOnwedBtn#2");
+  EXPECT_EQ(Texts().at("ShopScreen/watchedAdsOfItemTxt#2"), "1/2");
+  EXPECT_EQ(User().OwnedToiletSkinIdList.size(), 2u);
 }
 
 }  // namespace

@@ -77,4 +77,16 @@ TEST_F(AdUnits, ARectangleStartsHiddenAndIsCentredOnItsCustomPoint) {
   EXPECT_EQ(states, (States{PreOpen, Open}));
 }
 
+TEST_F(AdUnits, AScreenWithoutADensityCountsAsTheBaseOne) {
+  Configure({}, ParseJson(R"({"MrecsPosition":"Custom","adUnits":{"MRecs":{"AdUnitDatas":
+                               [{"network":"Admob","UnitId":"unit","Position":{"x":50,"y":50}}]}}})"));
+  ApplicationOptions options = Options();
+  options.screen.dpi = 0;
+  StartEngine(options);
+  platform::ProvideSdkStandIns(true);
+  Boot();
+  Show(MRecs);
+  ExpectBannerAt({540, 960}, {300, 250});
+}
+
 }  // namespace

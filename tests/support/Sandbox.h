@@ -13,9 +13,7 @@ class Sandbox : public ::testing::Test {
  protected:
   /// A virtual clock, a fixed seed, and `assets` looked in before the shipped ones.
   engine::ApplicationOptions Options() const {
-    return {.dataDir = data.Path(),
-            .assetDirs = {assets.Path(), app::ShippedAssets()},
-            .clock = engine::DateTime::Parse("2026-01-01 12:00:00")};
+    return {.dataDir = data.Path(), .assetDirs = {assets.Path(), app::ShippedAssets()}, .clock = startClock};
   }
   /// Ends the run before, if there is one.
   void StartEngine(const engine::ApplicationOptions& options) {
@@ -28,6 +26,8 @@ class Sandbox : public ::testing::Test {
   }
   bool Logged(const std::string& text) const { return data.Read("game.log").find(text) != std::string::npos; }
 
+  /// The time of day at which a run starts.
+  engine::DateTime startClock = *engine::DateTime::Parse("2026-01-01 12:00:00");
   drive::TempFolder data;
   drive::TempFolder assets;
   std::optional<engine::Application> application;

@@ -41,7 +41,7 @@ std::vector<std::pair<std::string, T*>> Named() {
     const SceneObject& object = widget->Object();
     const auto* canvas = object.GetInParents<Canvas>();
     const auto* list = object.GetInParents<ScrollView>();
-    if (!canvas || !canvas->IsLive() || (list && !list->IsLive())) continue;
+    if (!canvas || !canvas->IsLive() || !canvas->IsDrawn() || (list && !list->IsLive())) continue;
     ++total[named.emplace_back(canvas->Object().name + "/" + object.name, widget).first];
   }
   std::map<std::string, int> seen;

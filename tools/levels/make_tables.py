@@ -73,8 +73,12 @@ def read_sketches(path):
     sketches = []
     for line in path.read_text(encoding="utf-8").splitlines():
         if heading := re.fullmatch(r"level (\d+)( bonus)?(:.*)?", line):
-            require(int(heading[1]) == len(sketches) + 1, f"{path.name}: level {heading[1]} is out of order")
-            sketches.append(Sketch(int(heading[1]), bool(heading[2])))
+            number, last = int(heading[1]), sketches[-1].number if sketches else 0
+            require(number > last, f"{path.name}: level {number} is out of order")
+            if number > last + 1:
+                # Levels may be drawn out of turn; until the gap is filled the table's rows run on without it.
+                print(f"{path.name}: levels {last + 1} to {number - 1} are missing", file=sys.stderr)
+            sketches.append(Sketch(number, bool(heading[2])))
         elif line.strip() and not line.startswith(";"):
             require(sketches, f"{path.name}: a sketch has no heading")
             sketches[-1].lines.append(line.rstrip())

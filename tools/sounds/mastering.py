@@ -17,9 +17,10 @@ class Level:
     peak: float
 
 
-# The music and three effects add up to 0.93, which leaves room for the encoder's overshoot.
-MUSIC = Level(loudness=-26, peak=0.15)
-EFFECT = Level(loudness=-21, peak=0.26)
+# As loud as a phone's other sounds. The music and two effects still add up to under 1: peaks seldom meet, and a
+# mono clip reaches each speaker at -3 dB.
+MUSIC = Level(loudness=-22, peak=0.24)
+EFFECT = Level(loudness=-17, peak=0.36)
 
 
 def ear(frequencies):

@@ -79,7 +79,7 @@ def play_bar(chords, melody, lead, accompany):
     """Yields (track, start, sound) for every note of one bar."""
     for index, note in enumerate(melody.split()):
         accent = 0.8 if index % 2 else 1
-        yield "shaker", quaver(index), 0.08 * accent * puff(0.09, 4500, 9000, attack=0.012, seed=index)
+        yield "shaker", quaver(index), 0.2 * accent * puff(0.09, 4500, 9000, attack=0.012, seed=index)
         if note != "-":
             yield "melody", quaver(index), accent * lead(note)
     names = chords.split()

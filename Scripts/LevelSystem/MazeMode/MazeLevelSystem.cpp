@@ -54,10 +54,11 @@ void MazeLevelSystem::CreateElement(const ElementData& element) {
 }
 
 void MazeLevelSystem::FillWithCoins(const MazeModeLevelData& level) {
-  if (level.LevelSize.x * level.LevelSize.y > static_cast<float>(level.CellData.size())) {
-    throw std::runtime_error("the bonus level has fewer cells than its size says");
+  // A size beyond the board's cells is a damaged row, and might ask for coins without end.
+  if (level.CellData.empty() || level.LevelSize.x * level.LevelSize.y > static_cast<float>(level.CellData.size())) {
+    return Log::Warning("The bonus level's size is more than its cells");
   }
-  const Vec2 origin(level.CellData.at(0).xPos, level.CellData.at(0).yPos);
+  const Vec2 origin(level.CellData.front().xPos, level.CellData.front().yPos);
   for (int column = 0; column < level.LevelSize.x; ++column) {
     for (int row = 0; row < level.LevelSize.y; ++row) {
       Spawn(std::string(kElementFolder) + "Coin", {.position = origin + Vec2(column, row)});

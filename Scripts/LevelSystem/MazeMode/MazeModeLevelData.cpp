@@ -2,6 +2,7 @@
 
 #include "Scripts/CSVData/TableReader.h"
 #include "Scripts/Utils/JsonReading.h"
+#include "engine/core/Log.h"
 
 namespace LevelSystem::MazeMode {
 namespace {
@@ -11,8 +12,10 @@ using namespace Utils::JsonReading;
 
 void ReadCell(const Json& json, CellData& cell) {
   if (const Json* flags = FindMember(json, "flags")) {
-    if (!flags->is_array() || flags->size() > cell.flags.size()) throw std::runtime_error("expected four flags");
-    for (std::size_t i = 0; i < flags->size(); ++i) Read((*flags)[i], cell.flags[i]);
+    if (!flags->is_array()) throw std::runtime_error("flags: expected a list");
+    // A wall more or less is a fault in the level, not a reason to lose the whole board.
+    if (flags->size() != cell.flags.size()) engine::Log::Warning("A cell has {} flags, not four", flags->size());
+    for (std::size_t i = 0; i < std::min(flags->size(), cell.flags.size()); ++i) Read((*flags)[i], cell.flags[i]);
   }
   ReadMember(json, "xPos", cell.xPos);
   ReadMember(json, "yPos", cell.yPos);

@@ -1,9 +1,10 @@
 #include "Scripts/UI/Popup/RateUsPopup.h"
 
 #include "Scripts/Config/ConstUIScreenName.h"
-#include "Scripts/Config/MiscParam.h"
+#include "Scripts/Config/StoreListing.h"
 #include "Scripts/Managers/UIManager.h"
 #include "Scripts/Utils/CheckConnectionHelper.h"
+#include "engine/core/Log.h"
 #include "platform/store/StorePage.h"
 
 namespace UI::Popup {
@@ -36,8 +37,9 @@ void RateUsPopup::OnRate() {
 }
 
 void RateUsPopup::Rate() {
-  const auto& settings = Config::MiscParam::Asset();
-  engine::App().Service<platform::StorePage>().Open(settings.storeAddress + settings.packageIdentifier);
+  const std::string page = Config::StoreListing::Asset().PageAddress();
+  if (page.empty()) return engine::Log::Error("The store listing has no page address");
+  engine::App().Service<platform::StorePage>().Open(page);
 }
 
 void RateUsPopup::CloseCurrentPopupAndOpenWinPopup() {

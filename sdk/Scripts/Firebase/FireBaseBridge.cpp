@@ -82,12 +82,14 @@ void FireBaseBridge::CopyActivatedValues() {
   const auto values = Client().AllValues();
   SdkLog::Info("==> Remote data loaded and ready, total {} keys (last fetch time {}).<==", values.size(),
                Client().LastFetch().fetchTime.ToString());
+  std::vector<std::string> keys;
   for (const auto& [key, value] : values) {
     SdkLog::Info("==>Fetch {} : {} ", key, value);
     ZIRK_Data::Shared().FirebaseRemoteDatas[key] = value;
-    _keyConfigs.push_back(key);
+    keys.push_back(key);
   }
   _isFetchDone = true;
+  _keyConfigs = std::move(keys);
 }
 
 TovConfigValue FireBaseBridge::GetValueRemote(const std::string& key) {

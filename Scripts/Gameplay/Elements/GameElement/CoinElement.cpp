@@ -18,8 +18,10 @@ engine::Routine CoinElement::BeEaten() {
   Vibrate(kBumpVibration);
   co_await engine::Until([this] { return !coinAnimation->IsPlaying(); });
   Object().SetActive(false);
-  const int allCoinsWorth = State().MaxCoinInBonusLevel * Tuning().coinPlusPerCoinElement;
-  if (IsBonusLevel() && State().CacheArchivedCoin == allCoinsWorth) EndLevel(GameState::Win);
+  const int worth = Tuning().coinPlusPerCoinElement;
+  if (worth > 0 && IsBonusLevel() && State().CacheArchivedCoin / worth == State().MaxCoinInBonusLevel) {
+    EndLevel(GameState::Win);
+  }
 }
 
 }  // namespace Gameplay::Elements::GameElement

@@ -74,10 +74,14 @@ void AdUnitModule::RaiseEvent(AdUnitEvent unitEvent, const std::string& unitId, 
   RaiseEvent(unitEvent, {unitId, std::move(detail), ToDatum(_placement)});
 }
 
-void AdUnitModule::RetryLoad(const std::string& unitId) {
+float AdUnitModule::CountFailedLoad(const std::string& unitId) {
   int& failures = _unitRetryAttemps[unitId];
   failures = std::min(failures + 1, kMaxRetryDoublings);
-  MainThreadJobQueue::wkr().AddJob([self = Ref(this), delay = RetryDelay(unitId), ID = IndexOf(unitId)] {
+  return RetryDelay(unitId);
+}
+
+void AdUnitModule::RetryLoad(const std::string& unitId) {
+  MainThreadJobQueue::wkr().AddJob([self = Ref(this), delay = CountFailedLoad(unitId), ID = IndexOf(unitId)] {
     if (self) self->StartRetry(delay, ID);
   });
 }

@@ -38,6 +38,8 @@ class AdUnitModule : public engine::Component {
 
   /// Counts a failed load, and loads again after 2, 4, 8, 16, 32 and from then on 64 seconds of game time.
   void RetryLoad(const std::string& unitId);
+  /// Counts a failed load, and gives the wait before the next try.
+  float CountFailedLoad(const std::string& unitId);
   /// A load has succeeded, so the next failure waits 2 seconds again.
   void ResetRetries(const std::string& unitId) { _unitRetryAttemps.erase(unitId); }
   /// The wait that goes with the failed loads counted so far.

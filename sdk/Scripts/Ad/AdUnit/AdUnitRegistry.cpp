@@ -7,11 +7,22 @@
 
 #include "engine/scene/SceneObject.h"
 #include "sdk/Scripts/Ad/AdUnit/AoaModule/AdUnitModuleAoa_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/AoaModule/AdUnitModuleAoa_Base.h"
 #include "sdk/Scripts/Ad/AdUnit/BannerModule/AdUnitModuleBanner_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/BannerModule/AdUnitModuleBanner_Base.h"
+#include "sdk/Scripts/Ad/AdUnit/BannerModule/AdUnitModuleBanner_Yandex.h"
 #include "sdk/Scripts/Ad/AdUnit/CollapseModule/AdUnitModuleCollapse_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/CollapseModule/AdUnitModuleCollapse_Base.h"
 #include "sdk/Scripts/Ad/AdUnit/InterModule/AdUnitModuleInter_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/InterModule/AdUnitModuleInter_Base.h"
+#include "sdk/Scripts/Ad/AdUnit/InterModule/AdUnitModuleInter_Yandex.h"
 #include "sdk/Scripts/Ad/AdUnit/MrecsModule/AdUnitModuleMrecs_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/MrecsModule/AdUnitModuleMrecs_Base.h"
+#include "sdk/Scripts/Ad/AdUnit/NativeModule/AdUnitModuleNative_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/NativeModule/AdUnitModuleNative_Base.h"
 #include "sdk/Scripts/Ad/AdUnit/RewardModule/AdUnitModuleReward_Admob.h"
+#include "sdk/Scripts/Ad/AdUnit/RewardModule/AdUnitModuleReward_Yandex.h"
+#include "sdk/Scripts/Ad/AdUnit/RewardModule/AdUnitmoduleReward_Base.h"
 #include "sdk/Scripts/CONSTANT.h"
 
 namespace ZIRK {
@@ -24,12 +35,23 @@ AdUnitModule& Add(engine::SceneObject& object) {
 
 /// A new unit class needs only a line here.
 constexpr AdUnitClass kClasses[] = {
+    {"ZIRK.AdUnitModuleAoa_Base", Add<AdUnitModuleAoa_Base>},
+    {"ZIRK.AdUnitModuleInter_Base", Add<AdUnitModuleInter_Base>},
+    {"ZIRK.AdUnitmoduleReward_Base", Add<AdUnitmoduleReward_Base>},
+    {"ZIRK.AdUnitModuleBanner_Base", Add<AdUnitModuleBanner_Base>},
+    {"ZIRK.AdUnitModuleCollapse_Base", Add<AdUnitModuleCollapse_Base>},
+    {"ZIRK.AdUnitModuleMrecs_Base", Add<AdUnitModuleMrecs_Base>},
+    {"ZIRK.AdUnitModuleNative_Base", Add<AdUnitModuleNative_Base>},
+    {"ZIRK.AdUnitModuleInter_Yandex", Add<AdUnitModuleInter_Yandex>},
+    {"ZIRK.AdUnitModuleReward_Yandex", Add<AdUnitModuleReward_Yandex>},
+    {"ZIRK.AdUnitModuleBanner_Yandex", Add<AdUnitModuleBanner_Yandex>},
     {"ZIRK.AdUnitModuleAoa_Admob", Add<AdUnitModuleAoa_Admob>},
     {"ZIRK.AdUnitModuleInter_Admob", Add<AdUnitModuleInter_Admob>},
     {"ZIRK.AdUnitModuleReward_Admob", Add<AdUnitModuleReward_Admob>},
     {"ZIRK.AdUnitModuleBanner_Admob", Add<AdUnitModuleBanner_Admob>},
     {"ZIRK.AdUnitModuleCollapse_Admob", Add<AdUnitModuleCollapse_Admob>},
     {"ZIRK.AdUnitModuleMrecs_Admob", Add<AdUnitModuleMrecs_Admob>},
+    {"ZIRK.AdUnitModuleNative_Admob", Add<AdUnitModuleNative_Admob>},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sdk/Lib/Poll.h"
 #include "sdk/Lib/UpdateManager.h"
 #include "sdk/Scripts/Ad/AdUnit/AdUnitModule.h"
+#include "sdk/Scripts/Ad/AdUnit/NativeModule/AdNativeObject_UI.h"
 #include "sdk/Scripts/Ad/IAppStateChange.h"
 #include "sdk/Scripts/Ad/InitModule/Init_Admob.h"
 #include "sdk/Scripts/Ad/InitModule/Init_Base.h"
@@ -105,9 +106,11 @@ AdStateCallback AdBridge::WithCappingRestart(AdStateCallback callback) {
 void AdBridge::ShowAd(SceneObject& parent, int ID, const AdPlacement& placement, float MinX, float MinY, float MaxX,
                       float MaxY) {
   const NativeViewTable* views = getNativeObject();
-  if (!views || !views->contains(ID) || !views->at(ID)) return;
-  const auto showView = [=, view = views->at(ID), host = Ref(parent)](int, AdUnitState state) {
-    if (state == AdUnitState::Open && host) view->Show(*host, ID, MinX, MinY, MaxX, MaxY);
+  if (!views || !views->contains(ID)) return;
+  // The view is looked up when it opens, since the unit makes it again if it was lost with an earlier host.
+  const auto showView = [=, self = Ref(this), host = Ref(parent)](int, AdUnitState state) {
+    if (state != AdUnitState::Open || !self || !host) return;
+    if (const auto& view = self->getNativeObject()->at(ID)) view->Show(*host, ID, MinX, MinY, MaxX, MaxY);
   };
   ShowAd(AD_TYPE::Native, ID, showView, false, placement);
 }

@@ -37,7 +37,11 @@ Init_& Init_Admob::InitSDK(ZIRK_Data& settings, std::shared_ptr<DictUnitCallback
 }
 
 void Init_Admob::HandleInit(const AdapterStates& status) {
-  Log::Info("Admob sdk init done with {} adapters", status.size());
+  std::string adapters;
+  for (const auto& [name, state] : status) {
+    adapters += fmt::format("{}{}: {}", adapters.empty() ? "" : ", ", name, static_cast<int>(state));
+  }
+  Log::Info("Admob sdk init done {{{}}}", adapters);
   TellAdaptersOfConsent();
   App().Service<Consent>().onChanged.Set("Init_Admob", TellAdaptersOfConsent);
   for (const auto& [name, state] : status) {

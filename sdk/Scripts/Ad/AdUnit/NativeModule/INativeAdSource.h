@@ -2,25 +2,23 @@
 
 #include <map>
 
-#include "engine/scene/SceneObject.h"
+#include "engine/core/Ref.h"
 
 namespace ZIRK {
 
-/// The view of a native advert, as the ad bridge sees it.
-class INativeAdView {
- public:
-  virtual ~INativeAdView() = default;
-  virtual void Show(engine::SceneObject& parent, int ID, float MinX, float MinY, float MaxX, float MaxY) = 0;
-};
+namespace Ad::Native {
+class AdNativeObject_UI;
+}
 
-/// By unit ID.
-using NativeViewTable = std::map<int, engine::Ref<INativeAdView>>;
+/// A native unit's views, by unit ID.
+using DictNativeObject = std::map<int, engine::Ref<Ad::Native::AdNativeObject_UI>>;
+using NativeViewTable = DictNativeObject;
 
-/// A unit module that keeps views of native adverts.
+/// A unit module that keeps views of native adverts, which the ad bridge places into hosts.
 class INativeAdSource {
  public:
   virtual ~INativeAdSource() = default;
-  virtual const NativeViewTable& NativeObjects() const = 0;
+  virtual const DictNativeObject& NativeObjects() const = 0;
 };
 
 }  // namespace ZIRK
