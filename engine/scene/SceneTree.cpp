@@ -3,15 +3,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-std::size_t CountBelow(const SceneObject& object) {
-  std::size_t count = 0;
-  for (const auto& child : object.Children()) count += 1 + CountBelow(*child);
-  return count;
-}
-
-}  // namespace
 
 SceneTree::SceneTree() : root_(new SceneObject) {
   root_->shown_ = true;
@@ -50,8 +41,6 @@ SceneObject& SceneTree::Build(std::string name, const Template& build, const Pla
   Refresh(object);
   return object;
 }
-
-std::size_t SceneTree::ObjectCount() const { return CountBelow(*root_); }
 
 void SceneTree::Refresh(SceneObject& object) {
   // A step may refresh again, so each depth has a list of its own; the lists are kept for the next refresh.

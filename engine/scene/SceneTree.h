@@ -28,7 +28,6 @@ class SceneTree {
 
   void Register(std::string path, Template build);
   bool HasTemplate(std::string_view path) const { return templates_.contains(path); }
-  const std::map<std::string, Template, std::less<>>& Templates() const { return templates_; }
   /// Builds the template of that path as an object named by the path's last piece. An unknown path is logged and gives
   /// nothing.
   Ref<SceneObject> Instantiate(std::string_view path, const Placement& placement = {});
@@ -44,7 +43,6 @@ class SceneTree {
     }
     return nullptr;
   }
-  std::size_t ObjectCount() const;
 
  private:
   friend class Application;

@@ -26,7 +26,6 @@ class AudioSource : public Component {
   /// A muted source plays on unheard.
   bool IsMuted() const { return muted_; }
   void SetMuted(bool muted);
-  float Volume() const { return volume_; }
   void SetVolume(float volume);
   float Pitch() const { return pitch_; }
   void SetPitch(float pitch);

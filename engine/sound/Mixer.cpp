@@ -63,8 +63,6 @@ Mixer::~Mixer() {
   }
 }
 
-bool Mixer::HasOutput() const { return output_ != nullptr; }
-
 std::shared_ptr<const AudioClip> Mixer::LoadClip(std::string_view path) {
   if (const auto found = clips_.find(path); found != clips_.end()) return found->second;
   auto& loaded = clips_[std::string(path)];

@@ -27,7 +27,6 @@ class Mixer {
 
   /// The Ogg file of that resource path. One that is missing or malformed is logged once and gives null.
   std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
-  bool HasOutput() const;
   /// With `SoundOutput::Loopback`: the next `seconds` of the mix, in mono.
   std::vector<float> Listen(float seconds);
 
