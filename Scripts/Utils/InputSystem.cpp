@@ -12,9 +12,10 @@ using Pattern::Observer;
 
 const TouchScreenModel* InputSystem::GetTouchInput() {
   const auto touches = engine::App().Touches().Current();
-  if (touches.size() != 1) return nullptr;
+  if (touches.empty()) return nullptr;
   const engine::Touch& touch = touches.front();
   if (!isCheckUI_ && engine::App().Ui().HitTest(touch.position)) return nullptr;
+  if (touches.size() != 1) return nullptr;
   touchScreenModel_ = {touch.phase, mainCam->ScreenToWorld(touch.position)};
   return &touchScreenModel_;
 }

@@ -21,6 +21,7 @@ class AudioSource : public Component {
   const AudioClip* Clip() const { return clip_.get(); }
   /// Stops what is playing.
   void SetClip(std::shared_ptr<const AudioClip> clip);
+  bool Loops() const { return loop_; }
   void SetLoop(bool loop);
   /// A muted source plays on unheard.
   bool IsMuted() const { return muted_; }

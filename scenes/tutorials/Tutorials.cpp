@@ -72,10 +72,10 @@ void BuildLevel11(SceneObject& object) {
   auto& tutorial = object.Add<Level11::TutorialLevel11>();
   tutorial.firstTeleportGatePoint = {-1, -1.5f};
   tutorial.secondTeleportGatePoint = {1, 2.5f};
-  tutorial.movingDownPoint = {1, 1.7f};
+  tutorial.movingDownPoint = {1, 1.95f};
   tutorial.teleportSFX = object.Add<AudioSource>("Audio/Sound/teleport");
 
-  auto& figure = object.AddChild("Demonstrator", Vec2(-0.1f, -1.5f));
+  auto& figure = object.AddChild("Demonstrator", Vec2(-0.4f, -1.5f));
   auto& picture = figure.AddChild("Picture", Vec2(0, -0.15f));
   auto& skeleton = picture.Add<SkeletonView>("Skeletons/Baby");
   skeleton.sortingOrder = Order::kFigure;

@@ -58,6 +58,8 @@ TEST_F(Sounds, EachSwitchMutesItsOwnSoundsWithoutStoppingThem) {
   User().SettingData.IsMusicNotActive = false;
   audio->SetMusicStatusToUserLocalData();
   EXPECT_TRUE(IsHeard());
+  audio->ChangeMusic("missing");
+  EXPECT_TRUE(IsHeard()) << "a missing clip leaves the music playing";
   audio->AddAndPlayMusic("missing", true);
   EXPECT_FALSE(IsHeard());
 }

@@ -7,6 +7,7 @@
 #include "Scripts/Managers/UIManager.h"
 #include "Scripts/Utils/Pattern/Observer.h"
 #include "engine/physics/Collider.h"
+#include "engine/touch/TouchInput.h"
 #include "tests/support/Boards.h"
 
 namespace {
@@ -121,6 +122,49 @@ TEST_F(Maze, TheWalkerFacesTheWayItWalksAndKeepsItGoingStraightUp) {
   Draw({{-2.02f, 1}, {2, 1}});
   Wait(0.2);
   EXPECT_EQ(facing(), 0);
+}
+
+TEST_F(Maze, ASecondFingerHoldsTheLineUntilItLifts) {
+  PlayMaze(MazeBoard::FromPicture({".H.", "...", ".P."}));
+  const auto& line = LineOf(*Walker());
+  PressAt({0, -1});
+  MoveTo({0, -0.5f});
+  const std::size_t drawn = line.size();
+  App().Touches().Press(1, Camera::Main()->WorldToScreen() * Vec2(-1, 1));
+  MoveTo({0, 0});
+  MoveTo({0, 0.5f});
+  EXPECT_EQ(line.size(), drawn);
+  App().Touches().Release(1);
+  Frames(1);
+  MoveTo({0, 1});
+  EXPECT_EQ(line.back(), Vec2(0, 1)) << "on towards the finger that stayed";
+  Up();
+  EXPECT_EQ(Outcome(), GameState::Win);
+}
+
+TEST_F(Maze, ALineGoesOnUnderTheInterfaceButATouchBegunThereDrawsNothing) {
+  MazeBoard board = MazeBoard::FromPicture({"P", "."});
+  for (auto& cell : board.cells) cell.flags = {};
+  PlayMaze(board);
+  const auto buttons = Buttons();
+  const auto home = std::ranges::find(buttons, "InGameScreen/homeBtn", &Target::name);
+  ASSERT_NE(home, buttons.end());
+  const Vec2 underHome = Camera::Main()->ScreenToWorld(home->pixel);
+  const auto& line = LineOf(*Walker());
+  PressAt({0, 0.5f});
+  Move(home->pixel);
+  EXPECT_LT(glm::distance(line.back(), underHome), 1e-3f);
+  Up();
+  Wait(2);
+  ASSERT_TRUE(line.empty());
+
+  Walker()->Object().SetPosition(underHome - Vec2(0, 0.3f));
+  Down(home->pixel);
+  MoveTo(underHome + Vec2(0.5f, -1));
+  EXPECT_TRUE(line.empty());
+  MoveTo({0, -0.5f});
+  Up();
+  EXPECT_TRUE(line.empty());
 }
 
 TEST_F(Maze, ThornsLoseOnlyWhileTheyAreUp) {

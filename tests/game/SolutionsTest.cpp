@@ -175,13 +175,13 @@ TEST_F(Solutions, StraightLinesToTheDoorsWinFewYards) {
     }
     // Each monster heads for its own door, or else for the nearest door that takes anyone.
     for (const auto& [colour, place] : monsters) {
-      const auto own = std::ranges::find(doors, colour, &std::pair<std::string, Vec2>::first);
       std::optional<Vec2> door;
-      if (own != doors.end()) door = own->second;
       for (const auto& [kind, at] : doors) {
-        if (own == doors.end() && kind == "all" && (!door || glm::distance(place, at) < glm::distance(place, *door))) {
-          door = at;
-        }
+        if (kind == colour) door = at;
+      }
+      const bool hasOwn = door.has_value();
+      for (const auto& [kind, at] : doors) {
+        if (!hasOwn && kind == "all" && (!door || glm::distance(place, at) < glm::distance(place, *door))) door = at;
       }
       ASSERT_TRUE(door) << "parking level " << level.number;
       Draw({place, *door});

@@ -1,17 +1,57 @@
+#include <functional>
 #include <sstream>
 
+#include "Scripts/Gameplay/Elements/GameElement/BoxElement.h"
+#include "Scripts/Gameplay/Elements/GameElement/HoleElement.h"
+#include "Scripts/Gameplay/Elements/GameElement/TeleportElement.h"
 #include "Scripts/Managers/Audio/AudioManager.h"
+#include "Scripts/Utils/CameraUtils/ZoomIntoPosition.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/LineRenderer.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/sound/AudioSource.h"
 #include "tests/support/Levels.h"
 
 namespace {
 
 using namespace engine;
+using namespace GamePlay::Elements::GameElement;
 
 /// Long enough for a walker to walk any guide line.
 constexpr double kWalk = 3;
+/// Long enough for any demonstration to run to its end.
+constexpr int kLongestShow = 9;
+/// Where the camera looks when it is not zoomed in: the board is centred on the origin.
+constexpr Vec2 kBoardMiddle{0};
+constexpr float kNear = 0.01f;
+
+/// The places of the live `T`s on the board.
+template <class T>
+std::vector<Vec2> PlacesOf() {
+  std::vector<Vec2> places;
+  for (const T* element : Tree().Root().AllInChildren<T>()) {
+    if (element->IsLive()) places.push_back(element->Object().Position());
+  }
+  return places;
+}
+
+Camera& MainCamera() { return *Camera::Main(); }
+Vec2 CameraPlace() { return MainCamera().Object().Position(); }
+float DefaultCameraSize() {
+  return MainCamera().Object().Get<Utils::CameraUtils::ZoomIntoPosition>()->DefaultOrthographicSize;
+}
+
+/// The effects that are playing in a loop; the music may.
+std::vector<std::string> LoopingSounds() {
+  std::vector<std::string> looping;
+  for (const AudioSource* source : Tree().Root().AllInChildren<AudioSource>()) {
+    if (source->IsPlaying() && source->Loops() && source->Clip() &&
+        source->Clip()->path.find("/Music/") == std::string::npos) {
+      looping.push_back(source->Clip()->path);
+    }
+  }
+  return looping;
+}
 
 class Tutorials : public testing_support::Levels {
  protected:
@@ -25,7 +65,7 @@ class Tutorials : public testing_support::Levels {
     }
     return guides;
   }
-  /// The lines of a solution that follow its first `strokes` strokes.
+  /// The lines of a maze solution that follow its first `strokes` strokes.
   static std::vector<std::string> SolutionAfter(int level, std::size_t strokes) {
     std::istringstream lines(ReadFile(SolutionFile("maze", level)).value());
     std::vector<std::string> rest;
@@ -41,17 +81,88 @@ class Tutorials : public testing_support::Levels {
 };
 
 TEST_F(Tutorials, FollowingTheGuideLinesExactlyWins) {
-  for (int level : {1, 2, 3}) {
-    StartAtLevel(level);
+  for (int level : {1, 2, 3, 0}) {
+    // Zero stands for the first yard.
+    level ? StartAtLevel(level) : StartInTheYardAt(1);
     Wait(2);  // Long enough to watch the hand once, and for the camera to come back.
     const auto guides = Guides();
     ASSERT_FALSE(guides.empty()) << "level " << level;
     for (const auto& guide : guides) {
       Draw(guide);
-      Wait(kWalk);
+      if (level) Wait(kWalk);
     }
-    for (const std::string& line : SolutionAfter(level, guides.size())) Execute(line);
+    if (level) {
+      for (const std::string& line : SolutionAfter(level, guides.size())) Execute(line);
+    }
     EXPECT_TRUE(Won()) << "level " << level;
+  }
+}
+
+TEST_F(Tutorials, EachDemonstrationLooksAtWhatItIntroduces) {
+  struct Shot {
+    int level;
+    double seconds;
+    std::function<std::vector<Vec2>()> subjects;
+    Vec2 above{0};
+  };
+  const std::vector<Shot> shots{{3, 0.1, PlacesOf<BoxElement>},
+                                {6, 0.1, PlacesOf<HoleElement>, {0, 0.2f}},
+                                {11, 0.5, PlacesOf<TeleportElement>},
+                                {11, 5, PlacesOf<TeleportElement>}};
+  std::vector<Vec2> seen;
+  for (const Shot& shot : shots) {
+    StartAtLevel(shot.level);
+    Wait(shot.seconds);
+    const auto subjects = shot.subjects();
+    ASSERT_FALSE(subjects.empty()) << "level " << shot.level;
+    const auto looked = std::ranges::find_if(
+        subjects, [&](Vec2 subject) { return glm::distance(subject + shot.above, CameraPlace()) < kNear; });
+    ASSERT_NE(looked, subjects.end()) << "level " << shot.level << " at " << shot.seconds << " s";
+    EXPECT_LT(MainCamera().orthographicSize, DefaultCameraSize());
+    seen.push_back(*looked);
+  }
+  EXPECT_NE(seen[2], seen[3]) << "the teleport's demonstration looks at both of its ends";
+}
+
+TEST_F(Tutorials, ADemonstrationCutShortLeavesNoSoundLoopingAndNoZoom) {
+  struct Cut {
+    int level;
+    double seconds;
+  };
+  // Zoomed in; the dog attacking, with its sound; the camera gliding from one teleport to the other.
+  for (const Cut cut : {Cut{3, 0.5}, Cut{6, 0.4}, Cut{11, 3.3}}) {
+    for (const char* button : {"InGameScreen/homeBtn", "InGameScreen/replayBtn"}) {
+      StartAtLevel(cut.level);
+      Wait(cut.seconds);
+      ASSERT_LT(MainCamera().orthographicSize, DefaultCameraSize()) << "level " << cut.level;
+      if (cut.level == 6) {
+        ASSERT_FALSE(LoopingSounds().empty()) << "the dog growls";
+      }
+      Tap(button);
+      Decline(kLongestShow);
+      EXPECT_EQ(LoopingSounds(), std::vector<std::string>{}) << "level " << cut.level << ", " << button;
+      EXPECT_EQ(MainCamera().orthographicSize, DefaultCameraSize()) << "level " << cut.level << ", " << button;
+      EXPECT_LT(glm::distance(CameraPlace(), kBoardMiddle), kNear) << "level " << cut.level << ", " << button;
+    }
+  }
+}
+
+TEST_F(Tutorials, APassedLevelPlaysAgainWithoutItsTutorial) {
+  for (int level : {1, 2, 3, 6, 11}) {
+    ReturnAt(level + 1);
+    Decline(10);
+    Tap("HomeScreen/levelBtn");
+    Decline(1);
+    Tap(fmt::format("LevelScreen/levelBtnList#{}", level - 1));
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("Hand")) << "level " << level;
+    EXPECT_FALSE(IsShown("Guide")) << "level " << level;
+    EXPECT_FALSE(IsShown("Demonstrator")) << "level " << level;
+    EXPECT_EQ(MainCamera().orthographicSize, DefaultCameraSize()) << "level " << level;
+    if (level != 2) continue;
+    EXPECT_FALSE(IsShown("arrow_tut")) << "the arrow goes with its tutorial";
+    Draw({{-1.5f, -2}, {-1.5f, 0}, {1.5f, 0}, {1.5f, 2}});
+    EXPECT_TRUE(Won()) << "nothing stops the walker half-way";
   }
 }
 
@@ -68,16 +179,32 @@ TEST_F(Tutorials, TheSecondLevelsArrowStopsTheWalkerOnceAndTheHandComesBack) {
   EXPECT_TRUE(IsShown("Hand"));
 }
 
-TEST_F(Tutorials, ADemonstrationCutShortLeavesNoSoundAndNoZoom) {
-  StartAtLevel(6);
-  Wait(0.4);
-  const auto growl = Managers::Audio::AudioManager::Instance().GetSFXByName("monster_attack");
-  ASSERT_TRUE(growl->IsPlaying());
-  ASSERT_EQ(Camera::Main()->orthographicSize, 1.5f);
-  Tap("InGameScreen/homeBtn");
-  Decline(1);
-  EXPECT_FALSE(growl->IsPlaying());
-  EXPECT_GT(Camera::Main()->orthographicSize, 3);
+TEST_F(Tutorials, TheFirstYardsHandsTakeTurnsUntilAMonsterReachesItsDoor) {
+  StartInTheYardAt(1);
+  const auto shownHands = [] {
+    std::vector<Vec2> shown;
+    for (const SpriteRenderer* picture : Tree().Root().AllInChildren<SpriteRenderer>()) {
+      if (picture->sprite == "Board/hand" && picture->Object().IsShown()) shown.push_back(picture->Object().Position());
+    }
+    return shown;
+  };
+  Wait(0.75);
+  ASSERT_EQ(shownHands().size(), 1u);
+  const float first = shownHands()[0].x;
+  Wait(1.5);
+  ASSERT_EQ(shownHands().size(), 1u);
+  EXPECT_NE(shownHands()[0].x, first) << "the other hand has its turn";
+
+  const auto guides = Guides();
+  ASSERT_EQ(guides.size(), 2u);
+  Draw({guides[0].front(), {guides[0].front().x, 0}});  // Let go half-way.
+  Wait(0.75);
+  EXPECT_EQ(shownHands().size(), 1u) << "the hands come back";
+  EXPECT_FALSE(IsShown("InGameScreen"));
+  Draw(guides[0]);
+  Draw(guides[1]);
+  Wait(kWalk);
+  EXPECT_TRUE(IsShown("InGameScreen")) << "back once a monster has its door";
 }
 
 }  // namespace

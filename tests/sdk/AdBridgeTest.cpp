@@ -102,7 +102,8 @@ TEST_F(Adverts, ACallbackThatThrowsStopsNothing) {
   Tap("close");
   Wait(1);
   EXPECT_TRUE(Logged("Error on invoke PreOpen: oops"));
-  EXPECT_TRUE(Logged("Callback Closed - Reward error: oops"));
+  EXPECT_TRUE(Logged("[Pellor3rdLib]==> Callback Closed - Reward error: \n"));
+  EXPECT_TRUE(Logged("[error] oops\n"));
   EXPECT_TRUE(Bridge().IsAdLoaded(Reward));
 }
 

@@ -54,6 +54,34 @@ TEST_F(AdUnits, ABannerShownWithoutFillAppearsAfterTheRetry) {
   EXPECT_EQ(AdMob().requests["unit"], 3);
 }
 
+TEST_F(AdUnits, TheBridgesReloadTimeRenewsABannerEvenWhileItIsHidden) {
+  Configure({"Banner"});
+  Prepare();
+  Bridge().SetCappingTime([] { return 5.f; }, Banner, true);
+  Boot();
+  EXPECT_EQ(AdMob().requests["unit"], 1);
+  Wait(10);
+  EXPECT_EQ(AdMob().requests["unit"], 3);
+  EXPECT_FALSE(IsSeen("banner"));
+}
+
+TEST_F(AdUnits, ARectangleWithAReloadTimeOfNothingReloadsOnceShownAndAtOnceWhenHidden) {
+  Configure({"MRecs"});
+  Prepare();
+  Bridge().SetCappingTime([] { return 0.f; }, MRecs, true);
+  Boot();
+  EXPECT_EQ(AdMob().requests["unit"], 1) << "a hidden arrival schedules nothing";
+  Show(MRecs);
+  EXPECT_TRUE(IsSeen("banner"));
+  EXPECT_EQ(states, (States{PreOpen, Open, Open})) << "on the show, and when the reloaded advert arrives";
+  EXPECT_EQ(AdMob().requests["unit"], 2) << "the show reloads; the shown arrival schedules nothing";
+  Bridge().HideAd(MRecs);
+  EXPECT_EQ(AdMob().requests["unit"], 3);
+  Wait(1);
+  EXPECT_FALSE(IsSeen("banner"));
+  EXPECT_EQ(AdMob().requests["unit"], 3);
+}
+
 TEST_F(AdUnits, EveryCollapsibleShowAsksForAFreshAdvert) {
   Start("Collapse");
   EXPECT_EQ(AdMob().requests["unit"], 0);
@@ -75,6 +103,7 @@ TEST_F(AdUnits, ARectangleStartsHiddenAndIsCentredOnItsCustomPoint) {
   Show(MRecs);
   ExpectBannerAt({0, 0}, {900, 750});
   EXPECT_EQ(states, (States{PreOpen, Open}));
+  EXPECT_TRUE(Logged("[Pellor3rdLib] ==> MRecs_Admob call show! object ZIRK.AdUnitModuleMrecs_Admob\n"));
 }
 
 TEST_F(AdUnits, AScreenWithoutADensityCountsAsTheBaseOne) {

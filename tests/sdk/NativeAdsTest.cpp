@@ -204,6 +204,19 @@ TEST_F(NativeAds, TheViewShowsTheAssetsAndRegistersThem) {
   EXPECT_TRUE(view.callToAction->Object().Get<Button>());
 }
 
+TEST_F(NativeAds, ARefusedPriceIsHiddenAndTheUnitAsksAgainAtOnce) {
+  Prepare();
+  AdMob().refusedRegistrations = {"price"};
+  Boot();
+  const int requests = AdMob().requests[Id(0)];
+  EXPECT_GT(requests, 2);
+  EXPECT_FALSE(View().price->Object().ActiveSelf());
+  EXPECT_FALSE(View().store->Object().Get<Button>());
+  EXPECT_TRUE(Logged("===> Native Ad register price text error!<===="));
+  Wait(1);
+  EXPECT_GE(AdMob().requests[Id(0)], requests + 3);
+}
+
 TEST_F(NativeAds, AnAbsentAssetHidesItsElementUntilAnAdvertHasIt) {
   Prepare();
   AdMob().nativeAssets.adChoices = "";

@@ -22,11 +22,13 @@ class Requests : public testing_support::Sandbox {
     StartEngine();
     server.Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
       received = request;
+      Answered();
       response.set_header("x-access-token", kToken);
       response.set_content(R"({"echo":)" + request.body + "}", "application/json");
     });
-    server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+    server.Get("/missing", [this](const httplib::Request&, httplib::Response& response) {
       response.status = 404;
+      Answered();
       response.set_header("x-access-token", kToken);
     });
     server.Get("/hold", [this](const httplib::Request&, httplib::Response& response) {
@@ -36,6 +38,8 @@ class Requests : public testing_support::Sandbox {
     });
     port = server.bind_to_any_port("127.0.0.1");
     listening = std::thread([this] { server.listen_after_bind(); });
+    // A server stopped before it listens would listen for ever.
+    while (!server.is_running()) std::this_thread::yield();
   }
   void TearDown() override {
     Release();
@@ -50,14 +54,35 @@ class Requests : public testing_support::Sandbox {
   }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
-  /// Sends, and runs frames until a callback has been called; answers how many frames that took.
-  int Run(RequestBase request) {
+  void Answered() {
+    const std::lock_guard lock(mutex);
+    ++answers;
+    letGo.notify_all();
+  }
+
+  /// Sends, and runs frames until a callback has been called; answers how many frames that took. Frames run far
+  /// faster than a busy machine may schedule the server's thread, so when the server is to answer, the frames wait
+  /// for its answer before the request could run out of polls.
+  int Run(RequestBase request, bool serverAnswers = false) {
+    int answersBefore = 0;
+    {
+      const std::lock_guard lock(mutex);
+      answersBefore = answers;
+    }
     auto task = request.Send([this](RequestBase& done) { doneWith = done.response(); },
                              [this](RequestBase& failed) { failedWith = failed.responseCode(); });
     int frames = 0;
-    for (; !task.IsDone() && frames < kFrameLimit; ++frames) Frames(1);
+    for (; !task.IsDone() && frames < kFrameLimit; ++frames) {
+      if (serverAnswers && frames == kPatientFrames) {
+        std::unique_lock lock(mutex);
+        letGo.wait_for(lock, std::chrono::seconds(30), [&] { return answers > answersBefore; });
+      }
+      Frames(1);
+    }
     return frames;
   }
+
+  static constexpr int kPatientFrames = 100;
 
   static constexpr int kFrameLimit = 30000;
   httplib::Server server;
@@ -66,6 +91,7 @@ class Requests : public testing_support::Sandbox {
   std::mutex mutex;
   std::condition_variable letGo;
   bool released = false;
+  int answers = 0;
   httplib::Request received;
   std::optional<std::string> doneWith;
   std::optional<std::int64_t> failedWith;
@@ -74,7 +100,7 @@ class Requests : public testing_support::Sandbox {
 TEST_F(Requests, APostIsSentAsJsonAndItsAnswerRead) {
   RequestBase request(Url("/echo"), R"({"level":3})", RequestBase::RequestType::POST);
   request.setHeader("X-Game", "lumbrie");
-  Run(request);
+  Run(request, true);
   ASSERT_EQ(doneWith, R"({"echo":{"level":3}})");
   EXPECT_FALSE(failedWith);
   EXPECT_EQ(received.method, "POST");
@@ -101,7 +127,7 @@ TEST_F(Requests, TheFramesGoOnWhileTheServerThinks) {
 }
 
 TEST_F(Requests, FailuresReachOnFailAndTheLogWithoutTheToken) {
-  Run(RequestBase(Url("/missing")));
+  Run(RequestBase(Url("/missing")), true);
   EXPECT_EQ(failedWith, 404);
   EXPECT_FALSE(doneWith);
   EXPECT_TRUE(Logged("/missing---- FAIL!!! \n ProtocolError"));
@@ -137,7 +163,7 @@ TEST_F(Requests, WhatCantBeSentIsRefused) {
   failedWith.reset();
   RequestBase injected(Url("/echo"), "{}", RequestBase::RequestType::POST);
   injected.setHeader("X-Game", "lumbrie\r\nX-Injected: yes").setHeader("X-Other\n", "value");
-  Run(injected);
+  Run(injected, true);
   EXPECT_TRUE(doneWith);
   EXPECT_FALSE(received.has_header("X-Injected"));
   EXPECT_FALSE(received.has_header("X-Game"));
@@ -168,6 +194,7 @@ TEST_F(Requests, AnUntrustedCertificateIsRefused) {
              [](const httplib::Request&, httplib::Response& response) { response.set_content("{}", "text/plain"); });
   const int securePort = secure.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { secure.listen_after_bind(); });
+  while (!secure.is_running()) std::this_thread::yield();
   Run(RequestBase("https://127.0.0.1:" + std::to_string(securePort) + "/"));
   secure.stop();
   serving.join();

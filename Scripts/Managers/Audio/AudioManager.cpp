@@ -41,7 +41,9 @@ void AudioManager::AddAndPlayMusic(std::string_view musicName, bool isLoop) {
 void AudioManager::ClearBackGroundMusic() { Discard(std::exchange(musicBG_, nullptr)); }
 
 void AudioManager::ChangeMusic(std::string_view musicName) {
-  if (musicBG_) musicBG_->SetClip(App().Sound().LoadClip(MusicPath(musicName)));
+  if (!musicBG_) return;
+  // A missing clip leaves the music as it is.
+  if (auto clip = App().Sound().LoadClip(MusicPath(musicName))) musicBG_->SetClip(std::move(clip));
 }
 
 void AudioManager::AddSFX(std::string_view sfxName) {

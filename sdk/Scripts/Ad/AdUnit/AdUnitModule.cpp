@@ -29,8 +29,11 @@ bool AdUnitModule::Show(int ID, AdStateCallback callback, AdPlacement placement)
     return false;
   }
   const AD_NETWORK network = _moduleSDK->adNetWork();
+  // The class's own spelling, which the lookup by the formed name does not keep.
+  const std::string formedName = AdUnitClassName(_adFomart, network);
+  const AdUnitClass* type = FindAdUnitClass(formedName);
   SdkLog::Info(" ==> {}_{} call show! object {}", ToString(_adFomart), ToString(network),
-               AdUnitClassName(_adFomart, network));
+               type ? std::string(type->name) : formedName);
   if (!IsLoaded(ID) && _adFomart != AD_TYPE::Banner) {
     SdkLog::Info(" ==> {} not loaded yet!", ToString(_adFomart));
     PostState(callback, ID, AdUnitState::None);
@@ -62,7 +65,8 @@ void AdUnitModule::InvokeCallback(int id, AdUnitState adUnitState) const {
   try {
     if (callback) callback(id, adUnitState);
   } catch (const std::exception& error) {
-    SdkLog::Error("==> Callback {} - {} error: {}", ToString(adUnitState), ToString(_adFomart), error.what());
+    SdkLog::Error("==> Callback {} - {} error: ", ToString(adUnitState), ToString(_adFomart));
+    Log::Error("{}", error.what());
   }
 }
 

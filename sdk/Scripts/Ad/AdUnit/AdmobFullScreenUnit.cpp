@@ -68,7 +68,8 @@ void AdmobFullScreenUnit::Listen(const Advert& advert, const std::string& unitId
     });
   };
   advert->onPaid.Add(handler(&AdmobFullScreenUnit::OnAdPaid));
-  advert->onImpression.Add([] { Log::Info("App open ad recorded an impression."); });
+  advert->onImpression.Add(
+      OnMainThread(this, [](AdmobFullScreenUnit&) { Log::Info("App open ad recorded an impression."); }));
   advert->onClicked.Add(handler(&AdmobFullScreenUnit::OnAdClickedEvent));
   advert->onOpened.Add(handler(&AdmobFullScreenUnit::OnAdDisplayedEvent));
   advert->onClosed.Add(handler(&AdmobFullScreenUnit::OnAdDismissedEvent));
@@ -102,8 +103,11 @@ void AdmobFullScreenUnit::OnAdClickedEvent(const Advert& advert, const std::stri
 void AdmobFullScreenUnit::OnAdDisplayFailedEvent(const Advert& /*advert*/, const std::string& unitId,
                                                  const AdError& error) {
   SdkLog::Error("==>show ad {} failed, code: {} <==", ToString(_adFomart), error.code);
-  if (IsShowingBeforeItOpens()) _isUnitShowed = false;
+  // An interstitial stops counting as shown before it reports the failure, a rewarded advert after; an app-open
+  // advert was never counted.
+  if (format_ == FullScreenFormat::Interstitial) _isUnitShowed = false;
   RaiseEvent(AdUnitEvent::OnShowFailed, unitId, error.message);
+  if (format_ == FullScreenFormat::Rewarded) _isUnitShowed = false;
   InvokeCallback(IndexOf(unitId), AdUnitState::Interupt);
   Load(IndexOf(unitId));
 }

@@ -71,20 +71,23 @@ void AdmobViewUnit::Listen(BannerView& view, int ID) {
     return OnMainThread(
         this, [method, unitId](AdmobViewUnit& unit, const auto&... details) { (unit.*method)(details..., unitId); });
   };
-  const auto logged = [this, ID](const char* line, void (AdmobViewUnit::*method)(int)) {
-    return OnMainThread(this, [line, method, ID](AdmobViewUnit& unit) {
-      Log::Info("{}", line);
-      (unit.*method)(ID);
-    });
+  const auto ofUnit = [this, ID](void (AdmobViewUnit::*method)(int)) {
+    return OnMainThread(this, [method, ID](AdmobViewUnit& unit) { (unit.*method)(ID); });
   };
   view.onLoaded.Add(handler(&AdmobViewUnit::OnAdLoaded));
   view.onLoadFailed.Add(handler(&AdmobViewUnit::OnAdLoadFailedEvent));
   view.onPaid.Add(handler(&AdmobViewUnit::OnAdPaid));
-  view.onImpression.Add(logged("Banner view recorded an impression.", &AdmobViewUnit::OnAdImpression));
+  view.onImpression.Add(ofUnit(&AdmobViewUnit::OnAdImpression));
   view.onClicked.Add(handler(&AdmobViewUnit::OnAdClickedEvent));
-  view.onOpened.Add(logged("Banner view full screen content opened.", &AdmobViewUnit::OnContentOpened));
-  view.onClosed.Add(logged("Banner view full screen content closed.", &AdmobViewUnit::OnContentClosed));
+  view.onOpened.Add(ofUnit(&AdmobViewUnit::OnContentOpened));
+  view.onClosed.Add(ofUnit(&AdmobViewUnit::OnContentClosed));
 }
+
+void AdmobViewUnit::OnAdImpression(int /*ID*/) { Log::Info("Banner view recorded an impression."); }
+
+void AdmobViewUnit::OnContentOpened(int /*ID*/) { Log::Info("Banner view full screen content opened."); }
+
+void AdmobViewUnit::OnContentClosed(int /*ID*/) { Log::Info("Banner view full screen content closed."); }
 
 void AdmobViewUnit::OnAdLoaded(const std::string& adUnitId) {
   SdkLog::Info("==>Load ad {}  loaded ", ToString(_adFomart));

@@ -23,11 +23,14 @@ class AdmobViewUnit : public AdUnitModule {
   virtual platform::BannerLayout LayoutOf(int ID) const = 0;
   virtual platform::AdRequest NewRequest() const { return {}; }
   virtual void OnAdArrived(int ID) = 0;
-  virtual void OnAdImpression(int /*ID*/) {}
-  virtual void OnContentOpened(int /*ID*/) {}
-  virtual void OnContentClosed(int /*ID*/) {}
+  /// Each logs what AdMob reported; an override adds what the unit does about it, before or after the line.
+  virtual void OnAdImpression(int ID);
+  virtual void OnContentOpened(int ID);
+  virtual void OnContentClosed(int ID);
 
   const std::shared_ptr<platform::BannerView>& ViewOf(int ID) const { return _unitObjs.at(UnitIdOf(ID)); }
+  /// Whether the unit is to be seen when an advert arrives.
+  bool& ShowFlagOf(int ID) { return _isBannerCurrentlyShows.at(UnitIdOf(ID)); }
   /// Sets the show flag, and shows or hides the view if there is one.
   void SetShown(int ID, bool shown);
   /// Shows or hides the view as the show flag and the cheat switch say. True if it is shown.

@@ -9,6 +9,12 @@ constexpr double kFreshSeconds = 4 * 60 * 60;
 
 }  // namespace
 
+AdUnitModule& AdUnitModuleAoa_Admob::Init(Init_& ModuleSDK, AD_TYPE aD_TYPE, const std::vector<std::string>& unitIDs) {
+  // Until its first advert comes, a unit's advert has expired.
+  for (const std::string& unitId : unitIDs) _expireTimes.try_emplace(unitId, engine::App().Now());
+  return AdmobFullScreenUnit::Init(ModuleSDK, aD_TYPE, unitIDs);
+}
+
 bool AdUnitModuleAoa_Admob::IsLoaded(int ID) const {
   return AdmobFullScreenUnit::IsLoaded(ID) && engine::App().Now() < _expireTimes.at(UnitIdOf(ID));
 }

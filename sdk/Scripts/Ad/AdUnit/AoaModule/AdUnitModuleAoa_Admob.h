@@ -10,6 +10,7 @@ class AdUnitModuleAoa_Admob : public AdmobFullScreenUnit {
  public:
   AdUnitModuleAoa_Admob() : AdmobFullScreenUnit(platform::FullScreenFormat::AppOpen) {}
 
+  AdUnitModule& Init(Init_& ModuleSDK, AD_TYPE aD_TYPE, const std::vector<std::string>& unitIDs) override;
   bool IsLoaded(int ID) const override;
   bool Show(int ID, AdStateCallback callback, AdPlacement placement) override;
 

@@ -38,6 +38,7 @@ AdRequest AdUnitModuleCollapse_Admob::NewRequest() const {
 }
 
 void AdUnitModuleCollapse_Admob::OnContentClosed(int ID) {
+  AdmobViewUnit::OnContentClosed(ID);
   RaiseEvent(AdUnitEvent::OnClick, {UnitIdOf(ID)});
   InvokeCallback(ID, AdUnitState::Closed);
 }

@@ -15,8 +15,14 @@ class AdUnitModuleCollapse_Admob : public AdmobViewUnit {
   platform::BannerLayout LayoutOf(int ID) const override;
   platform::AdRequest NewRequest() const override;
   void OnAdArrived(int ID) override { SetShown(ID, true); }
-  void OnAdImpression(int ID) override { InvokeCallback(ID, AdUnitState::Watched); }
-  void OnContentOpened(int ID) override { InvokeCallback(ID, AdUnitState::Open); }
+  void OnAdImpression(int ID) override {
+    InvokeCallback(ID, AdUnitState::Watched);
+    AdmobViewUnit::OnAdImpression(ID);
+  }
+  void OnContentOpened(int ID) override {
+    InvokeCallback(ID, AdUnitState::Open);
+    AdmobViewUnit::OnContentOpened(ID);
+  }
   void OnContentClosed(int ID) override;
   void StartRetry(float delay, int ID) override;
 

@@ -10,9 +10,12 @@ using namespace platform;
 
 bool AdUnitModuleMrecs_Admob::Show(int ID, AdStateCallback callback, AdPlacement /*placement*/) {
   if (!AdUnitModule::Show(ID, std::move(callback), std::nullopt)) return false;
-  SetShown(ID, true);
+  ShowFlagOf(ID) = true;
+  const auto& view = ViewOf(ID);
+  if (!view) return true;
   ReportShown(ID, {});
   if (const auto time = ReloadTime(ID)) PostReload(time, ID);
+  view->Show();
   return true;
 }
 
@@ -31,13 +34,15 @@ BannerLayout AdUnitModuleMrecs_Admob::LayoutOf(int ID) const {
 }
 
 void AdUnitModuleMrecs_Admob::OnAdArrived(int ID) {
-  if (!ApplyShowFlag(ID)) return;
+  if (Settings().CHEAT_BUILD || !ShowFlagOf(ID)) return ViewOf(ID)->Hide();
   ReportShown(ID, {});
+  ViewOf(ID)->Show();
   const auto time = ReloadTime(ID);
   if (const float seconds = time ? time() : 0; seconds > 0) PostReload([seconds] { return seconds; }, ID);
 }
 
 void AdUnitModuleMrecs_Admob::OnContentClosed(int ID) {
+  AdmobViewUnit::OnContentClosed(ID);
   RaiseEvent(AdUnitEvent::OnClosed, UnitIdOf(ID), ViewOf(ID));
   InvokeCallback(ID, AdUnitState::Closed);
 }

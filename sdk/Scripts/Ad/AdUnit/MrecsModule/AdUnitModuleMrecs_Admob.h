@@ -15,7 +15,10 @@ class AdUnitModuleMrecs_Admob : public AdmobViewUnit {
  protected:
   platform::BannerLayout LayoutOf(int ID) const override;
   void OnAdArrived(int ID) override;
-  void OnContentOpened(int ID) override { ReportShown(ID, ViewOf(ID)); }
+  void OnContentOpened(int ID) override {
+    AdmobViewUnit::OnContentOpened(ID);
+    ReportShown(ID, ViewOf(ID));
+  }
   void OnContentClosed(int ID) override;
 
  private:
