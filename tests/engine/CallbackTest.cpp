@@ -18,7 +18,7 @@ TEST(Callbacks, KeepSmallAndLargeCapturesAliveThroughMovesAndFreeThemOnce) {
   EXPECT_EQ(token.use_count(), 3);
 
   Callback<int(int)> moved = std::move(small);
-  EXPECT_FALSE(small);
+  EXPECT_FALSE(small);  // NOLINT(bugprone-use-after-move): a moved-from callback must be empty
   EXPECT_EQ(moved(2), 2);
   EXPECT_EQ(moved(3), 5) << "a mutable capture keeps its state";
   Callback<int(int)> movedBig;
