@@ -46,8 +46,12 @@ struct Earned {
 
   static Earned Now() {
     const auto& user = Data::UserLocalData::Instance();
+    // The yard's levels loop, and its progress is the level shown, which counts the loops.
+    const int yard =
+        user.MaxLevelUnlockInNewMode +
+        user.LevelLoopCountInNewMode * (user.HighestLevelCanUnlockInNewMode - user.LoopToLevelInNewMode + 1);
     return {user.MaxLevelUnlock,
-            user.MaxLevelUnlockInNewMode,
+            yard,
             {user.OwnedToiletSkinIdList.begin(), user.OwnedToiletSkinIdList.end()},
             {user.OwnedLineColorIdList.begin(), user.OwnedLineColorIdList.end()}};
   }
