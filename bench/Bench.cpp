@@ -14,6 +14,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SoftwareTarget.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/touch/TouchInput.h"
 
 namespace bench {
 namespace {
@@ -200,8 +201,20 @@ void WorstOpeningFrame(benchmark::State& state) {
     if (state.range(0) == 2) game->StartMazeLevel(1);
     state.ResumeTiming();
     double thisWorst = 0;
-    if (state.range(0) == 0) game->Tap("HomeScreen/playBtn");
-    if (state.range(0) == 1) game->Tap("HomeScreen/shopBtn");
+    // The frames of the tap itself count: the release is what builds the level or opens the screen.
+    const auto tap = [&](const std::string& name) {
+      for (const auto& [button, pixel] : game->Buttons()) {
+        if (button != name) continue;
+        App().Touches().Press(0, pixel);
+        thisWorst = std::max(thisWorst, frame());
+        App().Touches().Release(0);
+        thisWorst = std::max(thisWorst, frame());
+        return;
+      }
+      state.SkipWithError((name + " is not there").c_str());
+    };
+    if (state.range(0) == 0) tap("HomeScreen/playBtn");
+    if (state.range(0) == 1) tap("HomeScreen/shopBtn");
     if (state.range(0) == 2) game->DrawFirstStroke(1);
     if (state.range(0) == 3) game->OpenScreen("LevelScreen", true);
     const auto popupShown = [] {
