@@ -6,7 +6,6 @@
 // LUMBRIE_MONKEY_MINUTES sets the game time played on each network (3 by default), and LUMBRIE_MONKEY_SEED the seed.
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -204,31 +203,11 @@ TEST_P(Monkey, PlaysWithoutAnErrorATrapADebtOrALoss) {
         IsPlaying() || std::ranges::any_of(buttons, [](const Target& t) { return !t.name.ends_with("/banner"); });
     if (wayOut) wayOutSeen = played;
     ASSERT_LT(played - wayOutSeen, kLongestWithoutAWayOut) << "no way on from " << ParseJson(Execute("look"))["screen"];
-    {
-      static std::map<std::string, int> seen;
-      seen[ParseJson(Execute("look"))["screen"].is_string() ? ParseJson(Execute("look"))["screen"].get<std::string>()
-                                                            : "-"]++;
-      if (actions % 2000 == 0) {
-        for (auto& [k, v] : seen) std::cout << k << "=" << v << " ";
-        std::cout << " level " << now.maze << "/" << now.parking << " coins "
-                  << Data::UserLocalData::Instance().CoinArchived << " skins " << now.babySkins.size() << "/"
-                  << now.houseSkins.size() << "\n";
-      }
-    }
     if (restarted) {
       ASSERT_FALSE(Logged(kEscaped)) << data.Read("game.log");
     }
   }
   run.reset();
-  {
-    std::istringstream log(data.Read("game.log"));
-    std::map<std::string, int> errs;
-    for (std::string l; std::getline(log, l);)
-      if (l.find("[error]") != std::string::npos && l.find("Pellor3rdLib") == std::string::npos &&
-          l.find("failed to load") == std::string::npos && l.find("not exist") == std::string::npos)
-        errs[l.substr(15, 100)]++;
-    for (auto& [k, v] : errs) std::cout << v << " " << k << "\n";
-  }
   EXPECT_FALSE(Logged(kEscaped)) << data.Read("game.log");
   std::cout << fmt::format(
       "{}: {} actions in {} minutes of play, up to maze level {} and yard level {}, with {} baby "
