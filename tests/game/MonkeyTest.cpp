@@ -42,6 +42,7 @@ struct Earned {
   int parking = 0;
   std::set<int> babySkins;
   std::set<int> houseSkins;
+  bool yardPastLast = false;
 
   static Earned Now() {
     const auto& user = Data::UserLocalData::Instance();
@@ -52,12 +53,17 @@ struct Earned {
     return {user.MaxLevelUnlock,
             yard,
             {user.OwnedToiletSkinIdList.begin(), user.OwnedToiletSkinIdList.end()},
-            {user.OwnedLineColorIdList.begin(), user.OwnedLineColorIdList.end()}};
+            {user.OwnedLineColorIdList.begin(), user.OwnedLineColorIdList.end()},
+            user.MaxLevelUnlockInNewMode > user.HighestLevelCanUnlockInNewMode};
   }
   /// Empty if `later` keeps all of this.
   std::string LostIn(const Earned& later) const {
     if (later.maze < maze) return fmt::format("the maze went back from level {} to {}", maze, later.maze);
-    if (later.parking < parking) return fmt::format("the yard went back from level {} to {}", parking, later.parking);
+    // Going on from the yard's last level sends the player home to play it again, as the result popups are meant to.
+    const bool replaysLast = yardPastLast && later.parking == parking - 1;
+    if (later.parking < parking && !replaysLast) {
+      return fmt::format("the yard went back from level {} to {}", parking, later.parking);
+    }
     if (!std::ranges::includes(later.babySkins, babySkins)) return "a baby skin was lost";
     if (!std::ranges::includes(later.houseSkins, houseSkins)) return "a house skin was lost";
     return "";
