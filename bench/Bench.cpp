@@ -14,6 +14,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SoftwareTarget.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/touch/TouchInput.h"
 
 namespace bench {
 namespace {
@@ -26,6 +27,7 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 /// How long a walker is timed before its level starts again: it is sure to be on its way all that time.
 constexpr int kWalkingFrames = 60;
+constexpr double kWalkerStartSeconds = 0.5;
 /// The frames after a level is built or a screen opens that may still be doing the work.
 constexpr int kOpeningFrames = 90;
 constexpr double kLongestSettling = 30;
@@ -101,15 +103,22 @@ void ReportFrames(benchmark::State& state, double seconds, std::int64_t allocati
 
 void GameFrameWalking(benchmark::State& state) {
   BenchGame game;
-  const int level = BenchGame::BusiestMazeLevel();
+  // The busiest level whose solution's first stroke sets the walker going.
+  int level = 0;
   const auto start = [&] {
     game.StartMazeLevel(level);
     game.DrawFirstStroke(level);
   };
+  for (const int candidate : BenchGame::MazeLevelsBusiestFirst()) {
+    level = candidate;
+    start();
+    const Vec2 from = Tree().Root().Find("player")->Position();
+    game.Wait(kWalkerStartSeconds);
+    if (Tree().Root().Find("player")->Position() != from) break;
+    level = 0;
+  }
+  if (level == 0) return state.SkipWithError("no walker moves");
   start();
-  const Vec2 from = Tree().Root().Find("player")->Position();
-  game.Wait(0.1);
-  if (Tree().Root().Find("player")->Position() == from) state.SkipWithError("the walker doesn't move");
   double seconds = 0;
   std::int64_t allocations = 0;
   int frames = 0;
@@ -173,6 +182,8 @@ BENCHMARK(Drawing)->ArgName("level0_shop1_win2")->DenseRange(0, 2)->UseManualTim
 /// and its popup opens; 3: the level list opens. Each time in a new run, where nothing has been opened before.
 void WorstOpeningFrame(benchmark::State& state) {
   double worst = 0;
+  double worstGame = 0;
+  double worstDrawing = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto game = std::make_unique<BenchGame>();
@@ -180,14 +191,30 @@ void WorstOpeningFrame(benchmark::State& state) {
     const auto frame = [&] {
       const Clock::time_point start = Clock::now();
       App().Frame();
+      const double game = Since(start);
       screen->Draw();
-      return Since(start);
+      const double whole = Since(start);
+      worstGame = std::max(worstGame, game);
+      worstDrawing = std::max(worstDrawing, whole - game);
+      return whole;
     };
     if (state.range(0) == 2) game->StartMazeLevel(1);
     state.ResumeTiming();
     double thisWorst = 0;
-    if (state.range(0) == 0) game->Tap("HomeScreen/playBtn");
-    if (state.range(0) == 1) game->Tap("HomeScreen/shopBtn");
+    // The frames of the tap itself count: the release is what builds the level or opens the screen.
+    const auto tap = [&](const std::string& name) {
+      for (const auto& [button, pixel] : game->Buttons()) {
+        if (button != name) continue;
+        App().Touches().Press(0, pixel);
+        thisWorst = std::max(thisWorst, frame());
+        App().Touches().Release(0);
+        thisWorst = std::max(thisWorst, frame());
+        return;
+      }
+      state.SkipWithError((name + " is not there").c_str());
+    };
+    if (state.range(0) == 0) tap("HomeScreen/playBtn");
+    if (state.range(0) == 1) tap("HomeScreen/shopBtn");
     if (state.range(0) == 2) game->DrawFirstStroke(1);
     if (state.range(0) == 3) game->OpenScreen("LevelScreen", true);
     const auto popupShown = [] {
@@ -206,6 +233,8 @@ void WorstOpeningFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["worstShareOf60HzFrame"] = worst / kFrameBudget;
+  state.counters["worstGameShare"] = worstGame / kFrameBudget;
+  state.counters["worstDrawingShare"] = worstDrawing / kFrameBudget;
 }
 BENCHMARK(WorstOpeningFrame)->ArgName("play0_shop1_win2_levels3")->DenseRange(0, 3)->UseManualTime()->Iterations(2);
 

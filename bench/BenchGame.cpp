@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Scripts/CSVData/MazeGameplayLevelCsv.h"
@@ -45,17 +47,24 @@ BenchGame::BenchGame() {
   Decline(1);
 }
 
-int BenchGame::BusiestMazeLevel() {
-  const auto& records = CSVData::MazeGameplayLevelCsv::mazeGameplayLevelRecords();
-  int busiest = 1;
-  std::size_t most = 0;
-  for (const auto& record : records) {
+std::vector<int> BenchGame::MazeLevelsBusiestFirst() {
+  std::vector<std::pair<std::size_t, int>> levels;
+  for (const auto& record : CSVData::MazeGameplayLevelCsv::mazeGameplayLevelRecords()) {
     const Json tiles = Json::parse(record.tileData, nullptr, false);
     const Json elements = Json::parse(record.elementData, nullptr, false);
-    const std::size_t count = (tiles.is_array() ? tiles.size() : 0) + (elements.is_array() ? elements.size() : 0);
-    if (count > most) most = count, busiest = record.idIndex;
+    levels.emplace_back((tiles.is_array() ? tiles.size() : 0) + (elements.is_array() ? elements.size() : 0),
+                        record.idIndex);
   }
-  return busiest;
+  // The busiest first, and of two as busy the earlier.
+  std::ranges::stable_sort(levels, std::greater<>(), &std::pair<std::size_t, int>::first);
+  std::vector<int> order;
+  for (const auto& [count, level] : levels) order.push_back(level);
+  return order;
+}
+
+int BenchGame::BusiestMazeLevel() {
+  const auto order = MazeLevelsBusiestFirst();
+  return order.empty() ? 1 : order.front();
 }
 
 void BenchGame::StartMazeLevel(int level) {

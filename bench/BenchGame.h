@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Run.h"
 #include "tools/drive/Driver.h"
@@ -17,6 +18,7 @@ class BenchGame : public drive::Driver {
 
   /// The maze level with the most tiles and elements.
   static int BusiestMazeLevel();
+  static std::vector<int> MazeLevelsBusiestFirst();
   static int MazeLevelCount();
   /// Builds a maze level and shows the in-game screen, as the level list does.
   void StartMazeLevel(int level);

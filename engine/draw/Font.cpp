@@ -52,7 +52,7 @@ std::vector<std::int16_t> DistanceField(const std::vector<float>& cover, int wid
   }
   for (int step : {1, -1}) {
     for (int y = step > 0 ? 1 : height - 2; y > 0 && y < height - 1; y += step) {
-      Nearest* row = &nearest[y * width];
+      Nearest* row = &nearest[static_cast<std::size_t>(y) * width];
       const auto learn = [&](int x, int neighbour) {
         const Vec2 edge = row[x + neighbour].edge;
         const float squared = (edge.x - x) * (edge.x - x) + (edge.y - y) * (edge.y - y);

@@ -160,7 +160,9 @@ void SoftwareTarget::Begin(int width, int height) {
 void SoftwareTarget::ClearIfDue() const {
   if (!std::exchange(clearDue_, false)) return;
   constexpr Rgba kBlack = 0xff000000;
-  std::fill_n(frame_.Row(0), std::size_t{frame_.Bytes() / sizeof(Rgba)}, kBlack);
+  // One row, then copies of it, which go at the speed of memory.
+  std::fill_n(frame_.Row(0), frame_.Width(), kBlack);
+  for (int y = 1; y < frame_.Height(); ++y) std::copy_n(frame_.Row(0), frame_.Width(), frame_.Row(y));
 }
 
 void SoftwareTarget::Fill(const PixelBox& box, Rgba color) {

@@ -6,7 +6,6 @@
 // LUMBRIE_MONKEY_MINUTES sets the game time played on each network (3 by default), and LUMBRIE_MONKEY_SEED the seed.
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -43,18 +42,28 @@ struct Earned {
   int parking = 0;
   std::set<int> babySkins;
   std::set<int> houseSkins;
+  bool yardPastLast = false;
 
   static Earned Now() {
     const auto& user = Data::UserLocalData::Instance();
+    // The yard's levels loop, and its progress is the level shown, which counts the loops.
+    const int yard =
+        user.MaxLevelUnlockInNewMode +
+        user.LevelLoopCountInNewMode * (user.HighestLevelCanUnlockInNewMode - user.LoopToLevelInNewMode + 1);
     return {user.MaxLevelUnlock,
-            user.MaxLevelUnlockInNewMode,
+            yard,
             {user.OwnedToiletSkinIdList.begin(), user.OwnedToiletSkinIdList.end()},
-            {user.OwnedLineColorIdList.begin(), user.OwnedLineColorIdList.end()}};
+            {user.OwnedLineColorIdList.begin(), user.OwnedLineColorIdList.end()},
+            user.MaxLevelUnlockInNewMode > user.HighestLevelCanUnlockInNewMode};
   }
   /// Empty if `later` keeps all of this.
   std::string LostIn(const Earned& later) const {
     if (later.maze < maze) return fmt::format("the maze went back from level {} to {}", maze, later.maze);
-    if (later.parking < parking) return fmt::format("the yard went back from level {} to {}", parking, later.parking);
+    // Going on from the yard's last level sends the player home to play it again, as the result popups are meant to.
+    const bool replaysLast = yardPastLast && later.parking == parking - 1;
+    if (later.parking < parking && !replaysLast) {
+      return fmt::format("the yard went back from level {} to {}", parking, later.parking);
+    }
     if (!std::ranges::includes(later.babySkins, babySkins)) return "a baby skin was lost";
     if (!std::ranges::includes(later.houseSkins, houseSkins)) return "a house skin was lost";
     return "";
@@ -192,31 +201,11 @@ TEST_P(Monkey, PlaysWithoutAnErrorATrapADebtOrALoss) {
         IsPlaying() || std::ranges::any_of(buttons, [](const Target& t) { return !t.name.ends_with("/banner"); });
     if (wayOut) wayOutSeen = played;
     ASSERT_LT(played - wayOutSeen, kLongestWithoutAWayOut) << "no way on from " << ParseJson(Execute("look"))["screen"];
-    {
-      static std::map<std::string, int> seen;
-      seen[ParseJson(Execute("look"))["screen"].is_string() ? ParseJson(Execute("look"))["screen"].get<std::string>()
-                                                            : "-"]++;
-      if (actions % 2000 == 0) {
-        for (auto& [k, v] : seen) std::cout << k << "=" << v << " ";
-        std::cout << " level " << now.maze << "/" << now.parking << " coins "
-                  << Data::UserLocalData::Instance().CoinArchived << " skins " << now.babySkins.size() << "/"
-                  << now.houseSkins.size() << "\n";
-      }
-    }
     if (restarted) {
       ASSERT_FALSE(Logged(kEscaped)) << data.Read("game.log");
     }
   }
   run.reset();
-  {
-    std::istringstream log(data.Read("game.log"));
-    std::map<std::string, int> errs;
-    for (std::string l; std::getline(log, l);)
-      if (l.find("[error]") != std::string::npos && l.find("Pellor3rdLib") == std::string::npos &&
-          l.find("failed to load") == std::string::npos && l.find("not exist") == std::string::npos)
-        errs[l.substr(15, 100)]++;
-    for (auto& [k, v] : errs) std::cout << v << " " << k << "\n";
-  }
   EXPECT_FALSE(Logged(kEscaped)) << data.Read("game.log");
   std::cout << fmt::format(
       "{}: {} actions in {} minutes of play, up to maze level {} and yard level {}, with {} baby "

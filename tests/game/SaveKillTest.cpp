@@ -18,7 +18,12 @@ using namespace engine;
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+// A checked driver takes seconds to start; the plain build kills it the full number of times.
+constexpr int kKills = 30;
+#else
 constexpr int kKills = 200;
+#endif
 /// Each pause saves the record.
 constexpr int kPausesPerRun = 40;
 constexpr int kLongestDelayMicroseconds = 3000;
