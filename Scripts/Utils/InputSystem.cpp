@@ -14,7 +14,7 @@ const TouchScreenModel* InputSystem::GetTouchInput() {
   const auto touches = engine::App().Touches().Current();
   if (touches.empty()) return nullptr;
   const engine::Touch& touch = touches.front();
-  if (!isCheckUI_ && engine::App().Ui().HitTest(touch.position)) return nullptr;
+  if (!isCheckUI_ && engine::App().Ui().IsPointerOverUi(touch.fingerId)) return nullptr;
   if (touches.size() != 1) return nullptr;
   touchScreenModel_ = {touch.phase, mainCam->ScreenToWorld(touch.position)};
   return &touchScreenModel_;
