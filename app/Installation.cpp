@@ -14,7 +14,7 @@ std::string Version() { return LUMBRIE_VERSION; }
 
 std::string ShippedAssets() {
   if (const SdlText programDir{SDL_GetBasePath(), SDL_free}) {
-    const std::string installed = std::string(programDir.get()) + "../share/lumbrie/assets";
+    std::string installed = std::string(programDir.get()) + "../share/lumbrie/assets";
     std::error_code ignored;
     if (std::filesystem::is_directory(installed, ignored)) return installed;
   }

@@ -31,15 +31,7 @@ const Network kNetworks[] = {
 /// The whole game with every advert on one network, chosen only by the settings asset.
 class AdvertNetworks : public testing_support::Game, public testing::WithParamInterface<Network> {
  protected:
-  void SetUp() override {
-    Json settings = ParseJson(ReadFile(app::ShippedAssets() + "/ZIRK_Data.json").value());
-    settings["adUnits"] = Json::object();
-    for (const char* format : {"Aoa", "Banner", "Inter", "Reward", "Collapse"}) {
-      settings["adUnits"][format]["AdUnitDatas"].push_back(
-          {{"network", GetParam().name}, {"UnitId", std::string("unit-") + format}});
-    }
-    assets.Write("ZIRK_Data.json", DumpJson(settings));
-  }
+  void SetUp() override { PutEveryAdvertOn(GetParam().name); }
 
   Json Look() { return ParseJson(Execute("look")); }
   bool Sees(const std::string& name) {

@@ -8,7 +8,7 @@ namespace {
 
 using Campaign = testing_support::Levels;
 
-TEST_F(Campaign, ANewPlayerWinsEveryMazeByTouchesAlone) {
+TEST_F(Campaign, ANewPlayerWinsTheWholeCampaignByTouchesAlone) {
   Launch();
   Wait(6.2);
   const auto& rows = CSVData::MazeGameplayLevelCsv::mazeGameplayLevelRecords();
@@ -23,11 +23,9 @@ TEST_F(Campaign, ANewPlayerWinsEveryMazeByTouchesAlone) {
     Wait(7);
     Tap("LevelScreen/levelBtnList#10");
   }
-  EXPECT_FALSE(Logged("[error]"));
-}
 
-TEST_F(Campaign, EveryParkingLevelIsWonByTouchesAlone) {
-  StartAtLevel(3);
+  // After the last maze level, the next button plays it again.
+  Decline(2);
   Tap("InGameScreen/homeBtn");
   Decline(2);
   Tap("HomeScreen/newModeBtn");

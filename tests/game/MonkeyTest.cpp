@@ -63,15 +63,7 @@ struct Earned {
 
 class Monkey : public testing_support::Game, public testing::WithParamInterface<const char*> {
  protected:
-  void SetUp() override {
-    Json settings = ParseJson(ReadFile(app::ShippedAssets() + "/ZIRK_Data.json").value());
-    settings["adUnits"] = Json::object();
-    for (const char* format : {"Aoa", "Banner", "Inter", "Reward", "Collapse"}) {
-      settings["adUnits"][format]["AdUnitDatas"].push_back(
-          {{"network", GetParam()}, {"UnitId", std::string("unit-") + format}});
-    }
-    assets.Write("ZIRK_Data.json", DumpJson(settings));
-  }
+  void SetUp() override { PutEveryAdvertOn(GetParam()); }
 
   /// The record is read in the first frame.
   void Start() {

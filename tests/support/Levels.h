@@ -68,21 +68,10 @@ class Levels : public Game {
     data.Write("prefs.json", engine::DumpJson({{"LD-UserLocalData", engine::DumpJson(record)}}));
     Launch();
   }
-  /// Where the maze level stands in its table: behind its number while levels before it are missing. Each row of
-  /// the table is a line that begins with its number.
-  static int PlaceOf(int level) {
-    std::istringstream lines(engine::ReadFile(app::ShippedAssets() + "/CSVData/MazeGameplayLevel.csv").value());
-    std::string line;
-    std::getline(lines, line);
-    for (int place = 1; std::getline(lines, line); ++place) {
-      if (line.starts_with(std::to_string(level) + ",")) return place;
-    }
-    return level;
-  }
   /// The maze level's start, with its tutorial as a newcomer sees it. The first level is a newcomer's first sight.
   void StartAtLevel(int level) {
     if (level > 1) {
-      ReturnAt(PlaceOf(level));
+      ReturnAt(level);
       Decline(10);
       return Tap("HomeScreen/playBtn");
     }
