@@ -45,7 +45,7 @@ struct Fit {
 
 class BoardFit : public testing_support::Levels, public ::testing::WithParamInterface<Fit> {};
 
-// The biggest mazes, the widest one, and the yard, whose top rows are used.
+// The biggest maze, the tallest and the widest for their size, and the yard, whose top rows are used.
 TEST_P(BoardFit, TheBoardLiesBetweenTheTopButtonsAndTheBanner) {
   screen = GetParam().screen;
   Start(GetParam().mode, GetParam().level);
@@ -64,7 +64,7 @@ TEST_P(BoardFit, TheBoardLiesBetweenTheTopButtonsAndTheBanner) {
 std::vector<Fit> Fits() {
   std::vector<Fit> fits;
   for (const Screen shape : {Screen{1080, 1920}, Screen{1080, 2400}, Screen{1200, 1600}}) {
-    for (const auto& [mode, level] : {std::pair{"maze", 37}, {"maze", 51}, {"maze", 35}, {"parking", 9}}) {
+    for (const auto& [mode, level] : {std::pair{"maze", 51}, {"maze", 19}, {"maze", 35}, {"parking", 9}}) {
       fits.push_back({shape, mode, level});
     }
   }
