@@ -2,6 +2,7 @@
 
 #include "Scripts/Managers/GameSceneManager.h"
 #include "Scripts/Utils/CameraUtils/AdjustCameraSize.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/board/Backdrop.h"
 #include "scenes/board/Layers.h"
 #include "scenes/board/MazeTemplates.h"
@@ -13,17 +14,30 @@ namespace {
 using namespace engine;
 using Utils::CameraUtils::ZoomIntoPosition;
 
-/// On a phone this makes every maze eight ninths of the screen wide. One with up to 7 rows to 5 columns then clears the
-/// top buttons and the banner.
-constexpr float kFirstCameraSize = 7;
+/// The in-game screen's top row of buttons, the skip button's advert badge included and a little air below, in canvas
+/// units from the top.
+constexpr float kTopRowDepth = 215;
+/// The banner's height in pixels, and a little air above it.
+constexpr float kBannerHeight = 150;
+constexpr float kAboveBanner = 10;
+/// In a view as tall as the screen, this makes every maze eight ninths of a phone's width.
+constexpr float kSizeOnWholeScreen = 7;
+
+/// The board is fitted between the top row of buttons and the banner, so that neither covers any of it.
+Rect BoardView() {
+  const Vec2 screen = App().GetScreen().Size();
+  return {{0, kTopRowDepth * Canvas::PixelsPerUnit()}, {screen.x, screen.y - kBannerHeight - kAboveBanner}};
+}
 
 ZoomIntoPosition& AddCamera(SceneObject& object) {
   auto& camera = object.Add<Camera>();
-  camera.orthographicSize = kFirstCameraSize;
+  camera.viewport = BoardView();
+  // A maze is as big as it would be in a view of the whole screen, and lies in the middle of what is left.
+  camera.orthographicSize = kSizeOnWholeScreen * camera.viewport.Size().y / App().GetScreen().Size().y;
   camera.background = Color::Hex(0x8fd16a);
   auto& zoom = object.Add<ZoomIntoPosition>();
   zoom.mainCam = camera;
-  zoom.DefaultOrthographicSize = kFirstCameraSize;
+  zoom.DefaultOrthographicSize = camera.orthographicSize;
   auto& fit = object.Add<Utils::CameraUtils::AdjustCameraSize>();
   fit.mainCam = camera;
   fit.zoomIntoPosition = zoom;

@@ -14,7 +14,9 @@ const TouchScreenModel* InputSystem::GetTouchInput() {
   const auto touches = engine::App().Touches().Current();
   if (touches.empty()) return nullptr;
   const engine::Touch& touch = touches.front();
-  if (!isCheckUI_ && engine::App().Ui().HitTest(touch.position)) return nullptr;
+  // As the interface stood when the finger was handed to it: the release of a tap that opens a level lies on the
+  // button that was tapped, not on the board that has just come up under it.
+  if (!isCheckUI_ && engine::App().Ui().IsPointerOverUi(touch.fingerId)) return nullptr;
   if (touches.size() != 1) return nullptr;
   touchScreenModel_ = {touch.phase, mainCam->ScreenToWorld(touch.position)};
   return &touchScreenModel_;

@@ -30,10 +30,12 @@ int Camera::StackPlace() const {
   return place == main->cameraStack.end() ? -1 : static_cast<int>(place - main->cameraStack.begin()) + 1;
 }
 
+Rect Camera::ViewPixels() const { return viewport.Size().y > 0 ? viewport : Rect{Vec2(0), App().GetScreen().Size()}; }
+
 Affine Camera::WorldToScreen() const {
-  const Vec2 middle = App().GetScreen().Size() / 2.f;
-  const Vec2 scale = Vec2(1, -1) * (middle.y / orthographicSize);
-  return {{scale.x, 0}, {0, scale.y}, middle - Position() * scale};
+  const Rect view = ViewPixels();
+  const Vec2 scale = Vec2(1, -1) * (view.Size().y / 2 / orthographicSize);
+  return {{scale.x, 0}, {0, scale.y}, view.Centre() - Position() * scale};
 }
 
 }  // namespace engine

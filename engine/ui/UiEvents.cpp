@@ -71,6 +71,8 @@ void UiEvents::Dispatch() {
     if (ScrollView* view = ScrollViewAt(wheel.position)) view->Wheel(wheel.notches);
   }
   const auto touches = input.Current();
+  fingerOverUi_.reset();
+  if (!touches.empty() && HitTest(touches.front().position)) fingerOverUi_ = touches.front().fingerId;
   if (!finger_) {
     const auto began = std::ranges::find(touches, TouchPhase::Began, &Touch::phase);
     if (began != touches.end()) Begin(*began);

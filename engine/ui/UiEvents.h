@@ -19,6 +19,9 @@ class UiEvents {
   Widget* HitTest(Vec2 pixel) const;
   /// The button that a touch there would press, or null.
   Button* ButtonAt(Vec2 pixel) const;
+  /// Whether that finger lay on a widget that blocks touches when this frame's touches were handed out. It is the
+  /// interface as the finger found it: a click that opens another screen in the same frame changes nothing here.
+  bool IsPointerOverUi(std::int64_t fingerId) const { return fingerOverUi_ == fingerId; }
 
  private:
   friend class Application;
@@ -34,6 +37,7 @@ class UiEvents {
   bool dragging_ = false;
   Ref<Button> button_;
   Ref<ScrollView> scrollView_;
+  std::optional<std::int64_t> fingerOverUi_;
 };
 
 }  // namespace engine

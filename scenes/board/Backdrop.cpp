@@ -11,13 +11,14 @@ using namespace engine;
 
 void Backdrop::OnAnimate() {
   if (!picture->sprite) return;
-  const Vec2 screen = App().GetScreen().Size();
-  const float unitsPerScreenPixel = 2 * zoom->DefaultOrthographicSize / screen.y;
+  const Camera& camera = *zoom->mainCam;
+  const float unitsPerScreenPixel = 2 * zoom->DefaultOrthographicSize / camera.ViewPixels().Size().y;
   const float natural = picture->pixelsPerUnit * Canvas::PixelsPerUnit() * unitsPerScreenPixel;
 
-  const Camera& camera = *zoom->mainCam;
-  const Vec2 halfView = screen / screen.y * camera.orthographicSize;
-  const Vec2 needed = 2.f * (glm::abs(camera.Position()) + halfView) / picture->Size();
+  // The whole screen, not only the view, must lie on the picture.
+  const Vec2 corner =
+      glm::max(glm::abs(camera.ScreenToWorld(Vec2(0))), glm::abs(camera.ScreenToWorld(App().GetScreen().Size())));
+  const Vec2 needed = 2.f * corner / picture->Size();
   Object().SetScale(std::max({natural, needed.x, needed.y}));
 }
 

@@ -45,6 +45,12 @@ constexpr float kMuzzleDistance = 0.5f + kShotRadius + 0.04f;
 
 constexpr int kTeleportKinds = 4;
 constexpr float kFamilyScale = 1.05f;
+/// Where the walker's figure and the baby stand, from their objects.
+constexpr Vec2 kParentOnTheLine{0, -0.1f};
+constexpr Vec2 kBabyInTheDoorway{0.12f, -0.44f};
+/// Where the baby's skeleton brings in the parent as the reunion begins, in the skeleton's pixels, and their size.
+constexpr Vec2 kReunionParent{-90, 0};
+constexpr float kSkeletonPixelsPerUnit = 256;
 /// Where fireworks go off: clear of the faces that they celebrate.
 constexpr Vec2 kAboveTheParent{0, 1.3f};
 constexpr Vec2 kAboveTheRoof{0, 1.05f};
@@ -80,21 +86,25 @@ void BuildPlayer(SceneObject& object) {
   object.layer = Layer::kDrawableCharacter;
   object.Add<BoxCollider>(Vec2(1, 1.2f), Contact::Probe).offset = {0, 0.3f};
   auto& player = object.Add<Player>();
-  player.animHelper = AddCharacter(object.AddChild("Parent", {0, -0.1f}).SetScale(kFamilyScale), "Skeletons/Parent");
+  player.animHelper =
+      AddCharacter(object.AddChild("Parent", kParentOnTheLine).SetScale(kFamilyScale), "Skeletons/Parent");
   player.fireWorkFx = AddEffect(object, Fireworks(1.4f), kAboveTheParent);
   AddLineAndFeet(object, player, kFeetRadius, AddEffect(object, Smoke(), {0, 0.25f}));
 }
 
 void BuildHome(SceneObject& object) {
-  object.layer = Layer::kToilet;
-  object.Add<BoxCollider>(Vec2(1), Contact::Probe);
+  // The walk ends on the doorstep, the home's own place, where the reunion's parent stands in the walker's very shoes.
+  const Vec2 doorstep = kBabyInTheDoorway + kReunionParent * (kFamilyScale / kSkeletonPixelsPerUnit) - kParentOnTheLine;
+  SceneObject& step = object.AddChild("Doorstep", doorstep);
+  step.layer = Layer::kToilet;
+  step.Add<BoxCollider>(Vec2(1), Contact::Probe).offset = -doorstep;
   const int house = Data::Skins::Current(LimitedRewardType::LineColor);
   object.AddChild("House", {0, 0.12f})
       .SetScale(1.12f)
       .Add<SpriteRenderer>(Managers::AtlasManager::Instance().SkinPicture(LimitedRewardType::LineColor, house),
                            Order::kHouse);
-  auto& home = object.Add<Toilet>();
-  SceneObject& baby = object.AddChild("Baby", {0.12f, -0.44f}).SetScale(kFamilyScale);
+  auto& home = step.Add<Toilet>();
+  SceneObject& baby = object.AddChild("Baby", kBabyInTheDoorway).SetScale(kFamilyScale);
   home.animHelper = AddCharacter(baby, "Skeletons/Baby", Order::kResident);
   home.flushToiletSound = object.Add<AudioSource>("Audio/Sound/home");
   home.fireWorkFx = AddEffect(object, Fireworks(), kAboveTheRoof);

@@ -66,6 +66,7 @@ void BuildLevel3(SceneObject& object) {
   tutorial.moveAnchorList = {{0.5f, -2.1f}, kBox};
   tutorial.lineRenderer = AddGuide(object, tutorial.moveAnchorList);
   tutorial.handAnchor = AddHand(object);
+  tutorial.handAnchor->SetPosition(tutorial.moveAnchorList[0]);
 }
 
 void BuildLevel11(SceneObject& object) {

@@ -124,6 +124,21 @@ TEST_F(Tutorials, EachDemonstrationLooksAtWhatItIntroduces) {
   EXPECT_NE(seen[2], seen[3]) << "the teleport's demonstration looks at both of its ends";
 }
 
+TEST_F(Tutorials, TheBoxsHandComesAfterTheCloseUpAndGoesWithTheFirstPush) {
+  StartAtLevel(3);  // By a tap on a button, which is let go over the board.
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("Hand")) << "the close-up shows the box alone";
+  EXPECT_TRUE(IsShown("Guide"));
+  Wait(1.3);
+  EXPECT_TRUE(IsShown("Hand"));
+
+  Draw({{0.5f, -2}, {0.5f, 0}});  // Into the box.
+  Wait(kWalk);
+  EXPECT_FALSE(IsShown("Hand"));
+  EXPECT_FALSE(IsShown("Guide"));
+  EXPECT_EQ(MainCamera().orthographicSize, DefaultCameraSize());
+}
+
 TEST_F(Tutorials, ADemonstrationCutShortLeavesNoSoundLoopingAndNoZoom) {
   struct Cut {
     int level;

@@ -13,7 +13,10 @@ class Sandbox : public ::testing::Test {
  protected:
   /// A virtual clock, a fixed seed, and `assets` looked in before the shipped ones.
   engine::ApplicationOptions Options() const {
-    return {.dataDir = data.Path(), .assetDirs = {assets.Path(), app::ShippedAssets()}, .clock = startClock};
+    return {.dataDir = data.Path(),
+            .assetDirs = {assets.Path(), app::ShippedAssets()},
+            .screen = screen,
+            .clock = startClock};
   }
   /// Ends the run before, if there is one.
   void StartEngine(const engine::ApplicationOptions& options) {
@@ -26,6 +29,8 @@ class Sandbox : public ::testing::Test {
   }
   bool Logged(const std::string& text) const { return data.Read("game.log").find(text) != std::string::npos; }
 
+  /// The screen that the runs see.
+  engine::Screen screen;
   /// The time of day at which a run starts.
   engine::DateTime startClock = *engine::DateTime::Parse("2026-01-01 12:00:00");
   drive::TempFolder data;

@@ -17,26 +17,26 @@ constexpr float kSnapDistance = 0.25f;
 }  // namespace
 
 Routine TutorialLevel10::ShowTutorial() {
-  scrollRectComponent->Content().SetLocalPosition(initPosition);
+  container = scrollRectComponent->Content();
+  container->SetLocalPosition(initPosition);
   co_await Seconds(1);
-  changePos_ = true;
-  isShowTutArrow_ = false;
+  changePos = true;
+  isShowTutArrow = false;
   scrollRectComponent->vertical = false;
 }
 
 void TutorialLevel10::OnFrame() {
-  if (!changePos_) return;
-  SceneObject& container = scrollRectComponent->Content();
+  if (!changePos) return;
   const float share = glm::clamp(kGlideRate * App().DeltaTime(), 0.f, 1.f);
-  container.SetLocalPosition(glm::mix(container.LocalPosition(), lerpTo, share));
+  container->SetLocalPosition(glm::mix(container->LocalPosition(), lerpTo, share));
 
-  const float distance = glm::distance(container.LocalPosition(), lerpTo);
-  if (distance < kArrowDistance && !std::exchange(isShowTutArrow_, true)) {
+  const float distance = glm::distance(container->LocalPosition(), lerpTo);
+  if (distance < kArrowDistance && !std::exchange(isShowTutArrow, true)) {
     Utils::Pattern::Observer::Instance().Notify(Config::ConstSignalName::ShowArrowTutorialLevel10Signal);
   }
   if (distance < kSnapDistance) {
-    container.SetLocalPosition(lerpTo);
-    changePos_ = false;
+    container->SetLocalPosition(lerpTo);
+    changePos = false;
     scrollRectComponent->vertical = true;
   }
 }

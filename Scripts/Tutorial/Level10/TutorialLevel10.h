@@ -12,6 +12,8 @@ class TutorialLevel10 : public engine::Component {
   /// Of the list's content.
   engine::Vec2 initPosition{0.000322867f, 2643.645f};
   engine::Vec2 lerpTo{0.000322867f, 0};
+  /// The list's content, the part that moves.
+  engine::Ref<engine::SceneObject> container;
 
   engine::Routine ShowTutorial();
 
@@ -19,8 +21,10 @@ class TutorialLevel10 : public engine::Component {
   void OnFrame() override;
 
  private:
-  bool changePos_ = false;
-  bool isShowTutArrow_ = false;
+  /// The list is moving.
+  bool changePos = false;
+  /// The arrow has been asked for.
+  bool isShowTutArrow = false;
 };
 
 }  // namespace Tutorial::Level10

@@ -24,12 +24,13 @@ Routine TutorialLevel3::Show() {
   co_await Seconds(1);
   ZoomCameraBack();
   co_await Seconds(0.5f);
-  ShowHand();
+  ShowHand(handAnchor->Position());
 }
 
-void TutorialLevel3::ShowHand() {
+// The show's passes start where the template puts the hand, those after a lifted finger at the guide line's start.
+void TutorialLevel3::ShowHand(Vec2 from) {
   handAnchor->SetActive(true);
-  SlideHand(*handAnchor, moveAnchorList.at(0), moveAnchorList.at(1));
+  SlideHand(*handAnchor, from, moveAnchorList.at(1));
 }
 
 void TutorialLevel3::HideLine() {
@@ -40,7 +41,7 @@ void TutorialLevel3::HideLine() {
 
 void TutorialLevel3::ShowLine() {
   lineRenderer->Object().SetActive(true);
-  ShowHand();
+  ShowHand(moveAnchorList.at(0));
 }
 
 void TutorialLevel3::KillTutorial() {

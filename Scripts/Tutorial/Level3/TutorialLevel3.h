@@ -21,7 +21,7 @@ class TutorialLevel3 : public BoardTutorial {
 
  private:
   engine::Routine Show();
-  void ShowHand();
+  void ShowHand(engine::Vec2 from);
 };
 
 }  // namespace Tutorial::Level3

@@ -64,9 +64,12 @@ void TutorialLevel1InNewMode::KillPasses() {
   currentTween2.Kill();
 }
 
+// Each hand with its own guide line; a guide line without a hand stays as it is.
 void TutorialLevel1InNewMode::SetGuidesShown(bool shown) {
-  for (const auto& hand : handAnchorList) hand->SetActive(shown);
-  for (const auto& line : lineList) line->Object().SetActive(shown);
+  for (std::size_t i = 0; i < handAnchorList.size(); ++i) {
+    handAnchorList[i]->SetActive(shown);
+    if (i < lineList.size()) lineList[i]->Object().SetActive(shown);
+  }
 }
 
 }  // namespace Tutorial::NewMode

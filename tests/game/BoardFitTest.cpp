@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "Scripts/Data/CacheGameStateData.h"
+#include "engine/draw/Camera.h"
+#include "engine/ui/Widget.h"
+#include "tests/support/Levels.h"
+
+namespace {
+
+using namespace engine;
+
+/// Nothing to be seen or touched lies this close to the bottom, where the banner is.
+constexpr float kBannerHeight = 150;
+/// The yard, in board units around the origin.
+constexpr Rect kYard{{-5, -10}, {5, 10}};
+
+/// The board in play, in board units: every cell of a maze, or the whole yard.
+Rect Board() {
+  const auto& state = Data::CacheGameStateData::Instance();
+  if (state.IsNewMode()) return kYard;
+  Rect cells{Vec2(1e9f), Vec2(-1e9f)};
+  for (const auto& cell : state.CurrentMazeModeLevelData->CellData) {
+    const Vec2 middle(cell.xPos, cell.yPos);
+    cells = {glm::min(cells.min, middle - 0.5f), glm::max(cells.max, middle + 0.5f)};
+  }
+  return cells;
+}
+
+/// The lowest edge of what the in-game screen shows along the top of the screen.
+float TopRowBottom() {
+  const float screenHeight = App().GetScreen().Size().y;
+  float bottom = 0;
+  for (const Widget* widget : Tree().Root().Find("InGameScreen")->AllInChildren<Widget>()) {
+    const Rect rect = widget->ScreenRect();
+    if (widget->Object().IsShown() && rect.max.y < screenHeight / 3) bottom = std::max(bottom, rect.max.y);
+  }
+  return bottom;
+}
+
+struct Fit {
+  Screen screen;
+  const char* mode;
+  int level;
+};
+
+class BoardFit : public testing_support::Levels, public ::testing::WithParamInterface<Fit> {};
+
+// The biggest maze, the tallest and the widest for their size, and the yard, whose top rows are used.
+TEST_P(BoardFit, TheBoardLiesBetweenTheTopButtonsAndTheBanner) {
+  screen = GetParam().screen;
+  Start(GetParam().mode, GetParam().level);
+  Wait(1);
+  ASSERT_TRUE(IsShown("InGameScreen"));
+  const Rect board = Camera::Main()->WorldToScreen().Bounds(Board());
+  const Vec2 size = App().GetScreen().Size();
+  EXPECT_GT(board.min.y, TopRowBottom());
+  EXPECT_LT(board.max.y, size.y - kBannerHeight);
+  EXPECT_GT(board.min.x, 0);
+  EXPECT_LT(board.max.x, size.x);
+  // Not a sliver, either.
+  EXPECT_GT(board.Size().x, size.x / 3);
+}
+
+std::vector<Fit> Fits() {
+  std::vector<Fit> fits;
+  for (const Screen shape : {Screen{1080, 1920}, Screen{1080, 2400}, Screen{1200, 1600}}) {
+    for (const auto& [mode, level] : {std::pair{"maze", 51}, {"maze", 19}, {"maze", 35}, {"parking", 9}}) {
+      fits.push_back({shape, mode, level});
+    }
+  }
+  return fits;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardFit, ::testing::ValuesIn(Fits()), [](const auto& info) {
+  return fmt::format("{}_{}_{}x{}", info.param.mode, info.param.level, info.param.screen.width,
+                     info.param.screen.height);
+});
+
+}  // namespace
