@@ -24,6 +24,12 @@ class AdNativeObject : public engine::Component {
   virtual engine::SceneObject* SetBodyText(const std::optional<std::string>& bodyText) = 0;
   virtual engine::SceneObject* SetPrice(const std::optional<std::string>& price) = 0;
   virtual engine::SceneObject* SetStore(const std::optional<std::string>& store) = 0;
+
+ protected:
+  /// The cell of the `index`th picture in the pictures' container: one already there, or else a copy of `pattern`
+  /// put where the pattern stands.
+  static engine::SceneObject& PictureCell(engine::SceneObject& container, std::size_t index,
+                                          engine::SceneObject& pattern);
 };
 
 }  // namespace ZIRK::Ad::Native

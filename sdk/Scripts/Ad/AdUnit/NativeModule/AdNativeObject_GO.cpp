@@ -10,12 +10,7 @@ std::vector<SceneObject*> AdNativeObject_GO::setAdBG(const std::vector<Picture>&
   std::vector<SceneObject*> answer;
   SceneObject& container = adBGManager();
   for (std::size_t i = 0; i < texs.size(); ++i) {
-    SceneObject* cell = i < container.Children().size() ? &container.Child(i) : nullptr;
-    if (!cell) {
-      cell = &adBGFitter->Copy(container);
-      cell->SetPosition(adBGFitter->Position());
-      cell->SetRotation(Vec3(0));
-    }
+    SceneObject* cell = &PictureCell(container, i, *adBGFitter);
     if (auto* renderer = cell->GetInChildren<SpriteRenderer>()) renderer->sprite = texs[i];
     cell->SetActive(true);
     answer.push_back(&cell->Child(0));

@@ -36,12 +36,7 @@ std::vector<SceneObject*> AdNativeObject_UI::setAdBG(const std::vector<Picture>&
   std::vector<SceneObject*> answer;
   SceneObject& container = adBGManager();
   for (std::size_t i = 0; i < texs.size(); ++i) {
-    SceneObject* cell = i < container.Children().size() ? &container.Child(i) : nullptr;
-    if (!cell) {
-      cell = &adBGFitter->Copy(container);
-      cell->SetPosition(adBGFitter->Position());
-      cell->SetRotation(Vec3(0));
-    }
+    SceneObject* cell = &PictureCell(container, i, *adBGFitter);
     const Vec2 size = texs[i].Size();
     if (auto* fitter = cell->GetInChildren<AspectRatioFitter>()) {
       fitter->aspectMode = AspectRatioFitter::AspectMode::FitInParent;
