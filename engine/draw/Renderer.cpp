@@ -85,6 +85,7 @@ void Renderer::Draw(int width, int height) {
   }
   target_.Begin(width, height);
   pass_.Draw(*this);
+  target_.End();
 }
 
 void Renderer::PrepareAhead(int width, int height) {

@@ -154,24 +154,37 @@ void SoftwareTarget::Begin(int width, int height) {
     for (StretchedRow& row : rows_) row.pixels.resize(padded);
   }
   clip_ = {0, 0, frame_.Width(), frame_.Height()};
+  constexpr Rgba kBlack = 0xff000000;
   clearDue_ = true;
+  clearColour_ = kBlack;
+  // The last frame's cover is never drawn, and its bitmap may be gone.
+  cover_ = {};
 }
 
-void SoftwareTarget::ClearIfDue() const {
+void SoftwareTarget::ClearIfDue() {
   if (!std::exchange(clearDue_, false)) return;
-  constexpr Rgba kBlack = 0xff000000;
   // One row, then copies of it, which go at the speed of memory.
-  std::fill_n(frame_.Row(0), frame_.Width(), kBlack);
+  std::fill_n(frame_.Row(0), frame_.Width(), clearColour_);
   for (int y = 1; y < frame_.Height(); ++y) std::copy_n(frame_.Row(0), frame_.Width(), frame_.Row(y));
+}
+
+void SoftwareTarget::Settle() {
+  // A cover of one colour becomes the clear's colour.
+  if (const Cover cover = std::exchange(cover_, {}); cover.bitmap) DrawNow(*cover.bitmap, cover.quad, cover.box);
+  ClearIfDue();
 }
 
 void SoftwareTarget::Fill(const PixelBox& box, Rgba color) {
   const PixelBox seen = box.Within(clip_);
   if (seen.IsEmpty()) return;
-  if (clearDue_ && !(color >> 24 == 0xff && seen.Width() == frame_.Width() && seen.Height() == frame_.Height())) {
-    ClearIfDue();
+  if (color >> 24 == 0xff && CoversFrame(seen)) {
+    // Whatever waits is hidden, and the fill takes the place of the clear.
+    cover_ = {};
+    clearDue_ = true;
+    clearColour_ = color;
+    return;
   }
-  clearDue_ = false;
+  Settle();
   for (int y = seen.top; y < seen.bottom; ++y) {
     Rgba* to = frame_.Row(y) + seen.left;
     if (y > seen.top && color >> 24 == 0xff) {
@@ -186,9 +199,18 @@ void SoftwareTarget::Draw(const Bitmap& bitmap, const Quad& quad) {
   const PixelBox box = PixelBox::Of(quad.place.Bounds({Vec2(0), Vec2(1)})).Within(clip_);
   if (box.IsEmpty()) return;
   const bool upright = quad.place.x.y == 0 && quad.place.y.x == 0;
-  const bool coversFrame = upright && box.Width() == frame_.Width() && box.Height() == frame_.Height();
-  if (!(coversFrame && bitmap.IsOpaque() && quad.tint >> 24 == 0xff)) ClearIfDue();
-  clearDue_ = false;
+  if (upright && CoversFrame(box) && bitmap.IsOpaque() && quad.tint >> 24 == 0xff) {
+    // Hides the clear and any cover before it; a screen's background often lies over the board's.
+    cover_ = {&bitmap, quad, box};
+    clearDue_ = false;
+    return;
+  }
+  Settle();
+  DrawNow(bitmap, quad, box);
+}
+
+void SoftwareTarget::DrawNow(const Bitmap& bitmap, const Quad& quad, const PixelBox& box) {
+  const bool upright = quad.place.x.y == 0 && quad.place.y.x == 0;
   // From the numbers of the frame's pixels to those of the bitmap's; both stand for the pixels' centres.
   const Vec2 size = quad.source.Size();
   const Affine toSource =
@@ -290,7 +312,7 @@ void SoftwareTarget::DrawTurned(const Bitmap& bitmap, const Quad& quad, const Pi
 }
 
 void SoftwareTarget::Draw(const LineMask& mask, Rgba color) {
-  ClearIfDue();
+  Settle();
   for (const PixelBox& patch : mask.Patches()) {
     const PixelBox seen = patch.Within(clip_);
     if (seen.IsEmpty()) continue;
