@@ -87,6 +87,28 @@ void BlendTinted(Rgba* to, int count, Rgba tint, Source source) {
   Blend(to, count, [=](int i) { return Scale(source(i), even, odd); });
 }
 
+/// Lays `count` pixels that let nothing through, tinted by `tint`, over those at `to`. Each lets through the same share
+/// of what lies under it, so tinting and laying over are one step, rounded once: a shadow costs half as much.
+template <class Source>
+void BlendOpaqueTinted(Rgba* to, int count, Rgba tint, Source source) {
+  const Channels evenTint = Even(Repeat(tint));
+  const Channels oddTint = Odd(Repeat(tint));
+  const Channels through = Channels{} + static_cast<std::uint16_t>(0xff - (tint >> 24));
+  // The tint's colours are no greater than its opacity, so no sum runs past 16 bits.
+  const auto over = [=](Pixels top, Pixels under) {
+    const Channels even = Even(top) * evenTint + Even(under) * through + 128;
+    const Channels odd = Odd(top) * oddTint + Odd(under) * through + 128;
+    return Pixels((even + (even >> 8)) >> 8 | ((odd + (odd >> 8)) & 0xff00));
+  };
+  int i = 0;
+  for (; i + kLanes <= count; i += kLanes) Store(to + i, over(source(i), Load(to + i)));
+  if (i == count) return;
+  Pixels under{};
+  for (int lane = 0; i + lane < count; ++lane) under[lane] = to[i + lane];
+  const Pixels blended = over(source(i), under);
+  for (int lane = 0; i + lane < count; ++lane) to[i + lane] = blended[lane];
+}
+
 /// A place between two pixels of a row or column.
 struct Between {
   Between(float at, int size) {
@@ -257,9 +279,16 @@ void SoftwareTarget::DrawUpright(const Bitmap& bitmap, const Quad& quad, const P
     if (row.share != 0) {
       const Rgba* lower = sourceRow(row.second);
       const Channels share = Spread(Repeat(row.share));
-      BlendTinted(to, count, quad.tint, [=](int i) { return Mix(Load(upper + i), Load(lower + i), share); });
+      const auto mixed = [=](int i) { return Mix(Load(upper + i), Load(lower + i), share); };
+      if (bitmap.IsOpaque() && quad.tint != kWhite) {
+        BlendOpaqueTinted(to, count, quad.tint, mixed);
+      } else {
+        BlendTinted(to, count, quad.tint, mixed);
+      }
     } else if (bitmap.IsOpaque() && quad.tint == kWhite) {
       std::copy_n(upper, count, to);
+    } else if (bitmap.IsOpaque()) {
+      BlendOpaqueTinted(to, count, quad.tint, [=](int i) { return Load(upper + i); });
     } else {
       BlendTinted(to, count, quad.tint, [=](int i) { return Load(upper + i); });
     }

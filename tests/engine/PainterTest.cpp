@@ -248,6 +248,30 @@ TEST_F(Painting, WhatCoversTheWholeFrameHidesWhatLiesUnderItAndNothingElse) {
   }
 }
 
+TEST_F(Painting, ATintedPictureLiesOverTheGroundAsATintedFillWould) {
+  constexpr Color kGround = Color::Hex(0x30c060);
+  constexpr Color kTint{1, 0.5f, 0.8f, 0.3f};
+  const auto ground = [](Painter& p, const Pen& pen) { p.FillRect(Square(4000), pen.Tinted(kGround)); };
+  // At its own size, and stretched so that rows are filtered too.
+  for (float side : {200.f, 333.f}) {
+    Paint([&](Painter& p, const Pen& pen) {
+      ground(p, pen);
+      p.DrawPicture("corner", Square(side), pen.Tinted(kTint));
+    });
+    const Color picture = At(Vec2(0));
+    Paint([&](Painter& p, const Pen& pen) {
+      ground(p, pen);
+      p.FillRect(Square(side), pen.Tinted(kTint * kBlue));
+    });
+    const Color fill = At(Vec2(0));
+    const auto near = [](float a, float b) { return std::abs(a - b) <= 1.5f / 255; };
+    EXPECT_TRUE(near(picture.r, fill.r) && near(picture.g, fill.g) && near(picture.b, fill.b) &&
+                near(picture.a, fill.a))
+        << side << ": " << picture.r << " " << picture.g << " " << picture.b << " against " << fill.r << " " << fill.g
+        << " " << fill.b;
+  }
+}
+
 TEST_F(Painting, NonsenseDrawsNothingAndAnUnwritableFileThrows) {
   Paint([](Painter& p, const Pen& pen) {
     for (float scale : {0.f, NAN, INFINITY}) {
