@@ -33,6 +33,12 @@ inline Pixels Gather(const Rgba* from, const int* at) {
 inline Pixels Gather(const Rgba* from, Integers at) {
   return Pixels{from[at[0]], from[at[1]], from[at[2]], from[at[3]]};
 }
+/// A pixel and the one after it.
+inline std::uint64_t Pair(const Rgba* from) {
+  std::uint64_t pair;
+  std::memcpy(&pair, from, sizeof pair);
+  return pair;
+}
 inline Pixels Repeat(Rgba pixel) { return Pixels{pixel, pixel, pixel, pixel}; }
 inline Channels Even(Pixels pixels) { return Channels(pixels) & 0xff; }
 inline Channels Odd(Pixels pixels) { return Channels(pixels) >> 8; }
@@ -326,17 +332,44 @@ void SoftwareTarget::DrawTurned(const Bitmap& bitmap, const Quad& quad, const Pi
     const int count = PixelBox::Edge(to) - left;
     if (count <= 0) continue;
     const Vec2 start = toSource * Vec2(left, y);
-    BlendTinted(frame_.Row(y) + left, count, quad.tint, [=](int i) {
+    const auto sample = [=](int i) {
       const Floats steps = Floats{0, 1, 2, 3} + static_cast<float>(i);
       const Integers u = Fixed(start.x + steps * step.x, width);
       const Integers v = Fixed(start.y + steps * step.y, height);
-      const Integers upper = (v >> 8) * width + (u >> 8);
+      // In the last column the share of the next is nought. There the column before it is taken instead, with the
+      // whole share going to the last, so that each pair of neighbours lies within its row and is read in one go.
+      const Integers atEnd = (u >> 8) >= width - 1;
+      const Integers upper = (v >> 8) * width + (u >> 8) + atEnd;
       const Integers lower = upper + (((v >> 8) < height - 1) & width);
-      const Integers next = ((u >> 8) < width - 1) & 1;
-      const Channels across = Spread(Pixels(u & 0xff));
-      return Mix(Mix(Gather(pixels, upper), Gather(pixels, upper + next), across),
-                 Mix(Gather(pixels, lower), Gather(pixels, lower + next), across), Spread(Pixels(v & 0xff)));
-    });
+      const Pixels upperPairs[] = {Pixels(Halves{Pair(pixels + upper[0]), Pair(pixels + upper[1])}),
+                                   Pixels(Halves{Pair(pixels + upper[2]), Pair(pixels + upper[3])})};
+      const Pixels lowerPairs[] = {Pixels(Halves{Pair(pixels + lower[0]), Pair(pixels + lower[1])}),
+                                   Pixels(Halves{Pair(pixels + lower[2]), Pair(pixels + lower[3])})};
+      // Much of a turned part is its transparent rim.
+      if (!Halves(upperPairs[0] | upperPairs[1] | lowerPairs[0] | lowerPairs[1])[0] &&
+          !Halves(upperPairs[0] | upperPairs[1] | lowerPairs[0] | lowerPairs[1])[1]) {
+        return Pixels{};
+      }
+      const Channels across = Spread(Pixels((u & 0xff) | (atEnd & 0x100)));
+      const auto row = [&](const Pixels* pairs) {
+        return Mix(__builtin_shufflevector(pairs[0], pairs[1], 0, 2, 4, 6),
+                   __builtin_shufflevector(pairs[0], pairs[1], 1, 3, 5, 7), across);
+      };
+      return Mix(row(upperPairs), row(lowerPairs), Spread(Pixels(v & 0xff)));
+    };
+    // A bitmap one pixel wide has no neighbours across.
+    const auto narrowSample = [=](int i) {
+      const Floats steps = Floats{0, 1, 2, 3} + static_cast<float>(i);
+      const Integers v = Fixed(start.y + steps * step.y, height);
+      const Integers upper = (v >> 8) * width;
+      const Integers lower = upper + (((v >> 8) < height - 1) & width);
+      return Mix(Gather(pixels, upper), Gather(pixels, lower), Spread(Pixels(v & 0xff)));
+    };
+    if (width > 1) {
+      BlendTinted(frame_.Row(y) + left, count, quad.tint, sample);
+    } else {
+      BlendTinted(frame_.Row(y) + left, count, quad.tint, narrowSample);
+    }
   }
 }
 
