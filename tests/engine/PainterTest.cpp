@@ -252,22 +252,22 @@ TEST_F(Painting, ATintedPictureLiesOverTheGroundAsATintedFillWould) {
   constexpr Color kGround = Color::Hex(0x30c060);
   constexpr Color kTint{1, 0.5f, 0.8f, 0.3f};
   const auto ground = [](Painter& p, const Pen& pen) { p.FillRect(Square(4000), pen.Tinted(kGround)); };
-  // At its own size, and stretched so that rows are filtered too.
-  for (float side : {200.f, 333.f}) {
+  // At its own size, where a window keeps a tinted copy, and stretched unevenly, where it has none.
+  for (Vec2 size : {Vec2(200), Vec2(200, 333)}) {
     Paint([&](Painter& p, const Pen& pen) {
       ground(p, pen);
-      p.DrawPicture("corner", Square(side), pen.Tinted(kTint));
+      p.DrawPicture("corner", Rect::Around(Vec2(0), size), pen.Tinted(kTint));
     });
     const Color picture = At(Vec2(0));
     Paint([&](Painter& p, const Pen& pen) {
       ground(p, pen);
-      p.FillRect(Square(side), pen.Tinted(kTint * kBlue));
+      p.FillRect(Rect::Around(Vec2(0), size), pen.Tinted(kTint * kBlue));
     });
     const Color fill = At(Vec2(0));
     const auto near = [](float a, float b) { return std::abs(a - b) <= 1.5f / 255; };
     EXPECT_TRUE(near(picture.r, fill.r) && near(picture.g, fill.g) && near(picture.b, fill.b) &&
                 near(picture.a, fill.a))
-        << side << ": " << picture.r << " " << picture.g << " " << picture.b << " against " << fill.r << " " << fill.g
+        << size.y << ": " << picture.r << " " << picture.g << " " << picture.b << " against " << fill.r << " " << fill.g
         << " " << fill.b;
   }
 }
