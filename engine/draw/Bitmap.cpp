@@ -66,4 +66,21 @@ Bitmap Bitmap::Transposed() const {
   return turned;
 }
 
+Bitmap Bitmap::Tinted(Rgba tint) const {
+  if (!*this) return {};
+  Bitmap tinted(width_, height_);
+  const auto channel = [](Rgba pixel, Rgba factor, int shift) {
+    const Rgba scaled = (pixel >> shift & 0xff) * (factor >> shift & 0xff) + 128;
+    return (scaled + (scaled >> 8)) >> 8 << shift;
+  };
+  const std::size_t count = Bytes() / sizeof(Rgba);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Rgba pixel = pixels_[i];
+    tinted.pixels_[i] =
+        channel(pixel, tint, 0) | channel(pixel, tint, 8) | channel(pixel, tint, 16) | channel(pixel, tint, 24);
+  }
+  tinted.opaque_ = opaque_ && tint >> 24 == 0xff;
+  return tinted;
+}
+
 }  // namespace engine

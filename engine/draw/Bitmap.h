@@ -27,6 +27,8 @@ class Bitmap {
   static Bitmap Adopt(SDL_Surface* surface);
   /// Its columns as rows: a quarter turn and a mirror at once.
   Bitmap Transposed() const;
+  /// Each channel times the tint's, in 255ths, rounded as a target rounds a tinted drawing.
+  Bitmap Tinted(Rgba tint) const;
 
   explicit operator bool() const { return surface_ != nullptr; }
   int Width() const { return width_; }

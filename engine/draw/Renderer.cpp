@@ -26,6 +26,8 @@ constexpr float kQuickRaster = 96 * 96;
 constexpr std::int64_t kSettlingDraws = 8;
 /// Tells a picture turned by a quarter from the same upright.
 constexpr std::uint64_t kTransposedSubject = 0x6a09e667f3bcc909;
+/// Mixes a raster's subject, size and tint into the subject of its tinted copy.
+constexpr std::uint64_t kTintedSubject = 0x9e3779b97f4a7c15;
 
 constexpr std::size_t kExactBudget = 32 << 20;
 /// A window keeps every picture, which takes about as much as this many frames.
@@ -85,6 +87,7 @@ void Renderer::Draw(int width, int height) {
   }
   target_.Begin(width, height);
   pass_.Draw(*this);
+  target_.End();
 }
 
 void Renderer::PrepareAhead(int width, int height) {
@@ -142,7 +145,7 @@ const Bitmap& Renderer::BitmapOf(const Picture& picture, float scale) {
   return cache_.Add(subject, step, {RasteriseSvg(picture, step)}).bitmap;
 }
 
-const Bitmap* Renderer::SettledBitmapOf(const Picture& picture, Affine& place) {
+const Bitmap* Renderer::SettledBitmapOf(const Picture& picture, Affine& place, std::uint64_t& subject) {
   constexpr float kNoSlant = 1e-3f;
   const bool transposed = std::abs(place.x.x) < kNoSlant && std::abs(place.y.y) < kNoSlant;
   if (!IsUpright(place) && !transposed) return nullptr;
@@ -155,7 +158,7 @@ const Bitmap* Renderer::SettledBitmapOf(const Picture& picture, Affine& place) {
       picture.Size().x * picture.Size().y * scale * scale > std::max(kLargestRaster, pixelCount_ * kLargestInFrames)) {
     return nullptr;
   }
-  const std::uint64_t subject = SubjectOf(picture, transposed);
+  subject = SubjectOf(picture, transposed);
   const Raster* raster = cache_.Find(subject, scale);
   if (!raster && worker_) {
     // In a window a picture waits to stop zooming; one that keeps changing its size never gets a raster of its own.
@@ -172,7 +175,27 @@ const Bitmap* Renderer::SettledBitmapOf(const Picture& picture, Affine& place) {
     raster = &cache_.Add(subject, scale, {transposed ? bitmap.Transposed() : std::move(bitmap)});
   }
   if (transposed) place = {{place.y.x, 0}, {0, place.x.y}, place.origin};
+  subject = (std::rotl(subject, 17) ^ std::bit_cast<std::uint32_t>(scale)) * kTintedSubject;
   return &raster->bitmap;
+}
+
+const Bitmap* Renderer::SettledTintOf(const Bitmap& bitmap, std::uint64_t subject, Rgba tint) {
+  constexpr Rgba kWhite = 0xffffffff;
+  if (tint == kWhite || !bitmap) return nullptr;
+  const std::uint64_t tinted = (std::rotl(subject, 29) ^ tint) * kTintedSubject;
+  if (const Raster* raster = cache_.Find(tinted, 1)) return &raster->bitmap;
+  if (worker_) {
+    // A fading picture changes its tint each frame, and never gets a copy.
+    Tinting& seen = tinting_[subject];
+    if (seen.tint != tint) seen = {tint, draws_};
+    if (seen.since == draws_) return nullptr;
+    if (draws_ - seen.since < kSettlingDraws) {
+      ++waitingForOwnSize_;
+      return nullptr;
+    }
+  }
+  cache_.MakeRoom(bitmap.Bytes());
+  return &cache_.Add(tinted, 1, {bitmap.Tinted(tint)}).bitmap;
 }
 
 void Renderer::DrawWhole(const Bitmap& bitmap, Affine place, const Pen& pen, bool atNaturalScale) {
@@ -215,7 +238,13 @@ void Renderer::DrawPicture(const Picture& picture, const Rect& area, const Pen& 
   const Affine place = PlaceOf(area, pen);
   if (!picture || !IsSeen(place, pen)) return;
   Affine upright = place;
-  if (const Bitmap* settled = SettledBitmapOf(picture, upright)) return DrawWhole(*settled, upright, pen, true);
+  std::uint64_t subject = 0;
+  if (const Bitmap* settled = SettledBitmapOf(picture, upright, subject)) {
+    if (const Bitmap* tinted = SettledTintOf(*settled, subject, Premultiplied(pen.tint))) {
+      return DrawWhole(*tinted, upright, {pen.toScreen, {}}, true);
+    }
+    return DrawWhole(*settled, upright, pen, true);
+  }
   DrawWhole(BitmapOf(picture, Larger(SidesOf(place) / picture.Size())), place, pen, IsNatural(place, picture.Size()));
 }
 

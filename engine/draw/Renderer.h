@@ -61,7 +61,10 @@ class Renderer : private Painter {
   const Bitmap& BitmapOf(const Picture& picture, float scale);
   /// A raster made for exactly this place, upright or in a quarter turn, once the picture has been seen there for a
   /// few frames; null until then, or if the place is slanted or stretched. `place` becomes its upright place.
-  const Bitmap* SettledBitmapOf(const Picture& picture, Affine& place);
+  const Bitmap* SettledBitmapOf(const Picture& picture, Affine& place, std::uint64_t& subject);
+  /// A tinted copy of a raster of its own size, once the picture has been seen with that tint for a few frames; null
+  /// until then. Many shadows are one picture in one tint, and a copy is laid over the board at half the cost.
+  const Bitmap* SettledTintOf(const Bitmap& bitmap, std::uint64_t subject, Rgba tint);
   void DrawWhole(const Bitmap& bitmap, Affine place, const Pen& pen, bool atNaturalScale);
   /// `source` is in the bitmap's pixels, and `parts` in the space that `place` maps to the target's.
   void DrawSlices(const Bitmap& bitmap, const Slices& source, const Slices& parts, const Affine& place, const Pen& pen);
@@ -86,6 +89,12 @@ class Renderer : private Painter {
     std::int64_t since = 0;
   };
   std::unordered_map<std::uint64_t, Settling> settling_;
+  /// The tint that a picture of its own size was seen in last, and since which draw.
+  struct Tinting {
+    Rgba tint = 0;
+    std::int64_t since = 0;
+  };
+  std::unordered_map<std::uint64_t, Tinting> tinting_;
   std::int64_t draws_ = 0;
   /// Of the last draw.
   int waitingForOwnSize_ = 0;

@@ -33,6 +33,12 @@ inline Pixels Gather(const Rgba* from, const int* at) {
 inline Pixels Gather(const Rgba* from, Integers at) {
   return Pixels{from[at[0]], from[at[1]], from[at[2]], from[at[3]]};
 }
+/// A pixel and the one after it.
+inline std::uint64_t Pair(const Rgba* from) {
+  std::uint64_t pair;
+  std::memcpy(&pair, from, sizeof pair);
+  return pair;
+}
 inline Pixels Repeat(Rgba pixel) { return Pixels{pixel, pixel, pixel, pixel}; }
 inline Channels Even(Pixels pixels) { return Channels(pixels) & 0xff; }
 inline Channels Odd(Pixels pixels) { return Channels(pixels) >> 8; }
@@ -85,6 +91,28 @@ void BlendTinted(Rgba* to, int count, Rgba tint, Source source) {
   const Channels even = Even(Repeat(tint));
   const Channels odd = Odd(Repeat(tint));
   Blend(to, count, [=](int i) { return Scale(source(i), even, odd); });
+}
+
+/// Lays `count` pixels that let nothing through, tinted by `tint`, over those at `to`. Each lets through the same share
+/// of what lies under it, so tinting and laying over are one step, rounded once: a shadow costs half as much.
+template <class Source>
+void BlendOpaqueTinted(Rgba* to, int count, Rgba tint, Source source) {
+  const Channels evenTint = Even(Repeat(tint));
+  const Channels oddTint = Odd(Repeat(tint));
+  const Channels through = Channels{} + static_cast<std::uint16_t>(0xff - (tint >> 24));
+  // The tint's colours are no greater than its opacity, so no sum runs past 16 bits.
+  const auto over = [=](Pixels top, Pixels under) {
+    const Channels even = Even(top) * evenTint + Even(under) * through + 128;
+    const Channels odd = Odd(top) * oddTint + Odd(under) * through + 128;
+    return Pixels((even + (even >> 8)) >> 8 | ((odd + (odd >> 8)) & 0xff00));
+  };
+  int i = 0;
+  for (; i + kLanes <= count; i += kLanes) Store(to + i, over(source(i), Load(to + i)));
+  if (i == count) return;
+  Pixels under{};
+  for (int lane = 0; i + lane < count; ++lane) under[lane] = to[i + lane];
+  const Pixels blended = over(source(i), under);
+  for (int lane = 0; i + lane < count; ++lane) to[i + lane] = blended[lane];
 }
 
 /// A place between two pixels of a row or column.
@@ -154,24 +182,37 @@ void SoftwareTarget::Begin(int width, int height) {
     for (StretchedRow& row : rows_) row.pixels.resize(padded);
   }
   clip_ = {0, 0, frame_.Width(), frame_.Height()};
+  constexpr Rgba kBlack = 0xff000000;
   clearDue_ = true;
+  clearColour_ = kBlack;
+  // The last frame's cover is never drawn, and its bitmap may be gone.
+  cover_ = {};
 }
 
-void SoftwareTarget::ClearIfDue() const {
+void SoftwareTarget::ClearIfDue() {
   if (!std::exchange(clearDue_, false)) return;
-  constexpr Rgba kBlack = 0xff000000;
   // One row, then copies of it, which go at the speed of memory.
-  std::fill_n(frame_.Row(0), frame_.Width(), kBlack);
+  std::fill_n(frame_.Row(0), frame_.Width(), clearColour_);
   for (int y = 1; y < frame_.Height(); ++y) std::copy_n(frame_.Row(0), frame_.Width(), frame_.Row(y));
+}
+
+void SoftwareTarget::Settle() {
+  // A cover of one colour becomes the clear's colour.
+  if (const Cover cover = std::exchange(cover_, {}); cover.bitmap) DrawNow(*cover.bitmap, cover.quad, cover.box);
+  ClearIfDue();
 }
 
 void SoftwareTarget::Fill(const PixelBox& box, Rgba color) {
   const PixelBox seen = box.Within(clip_);
   if (seen.IsEmpty()) return;
-  if (clearDue_ && !(color >> 24 == 0xff && seen.Width() == frame_.Width() && seen.Height() == frame_.Height())) {
-    ClearIfDue();
+  if (color >> 24 == 0xff && CoversFrame(seen)) {
+    // Whatever waits is hidden, and the fill takes the place of the clear.
+    cover_ = {};
+    clearDue_ = true;
+    clearColour_ = color;
+    return;
   }
-  clearDue_ = false;
+  Settle();
   for (int y = seen.top; y < seen.bottom; ++y) {
     Rgba* to = frame_.Row(y) + seen.left;
     if (y > seen.top && color >> 24 == 0xff) {
@@ -186,9 +227,18 @@ void SoftwareTarget::Draw(const Bitmap& bitmap, const Quad& quad) {
   const PixelBox box = PixelBox::Of(quad.place.Bounds({Vec2(0), Vec2(1)})).Within(clip_);
   if (box.IsEmpty()) return;
   const bool upright = quad.place.x.y == 0 && quad.place.y.x == 0;
-  const bool coversFrame = upright && box.Width() == frame_.Width() && box.Height() == frame_.Height();
-  if (!(coversFrame && bitmap.IsOpaque() && quad.tint >> 24 == 0xff)) ClearIfDue();
-  clearDue_ = false;
+  if (upright && CoversFrame(box) && bitmap.IsOpaque() && quad.tint >> 24 == 0xff) {
+    // Hides the clear and any cover before it; a screen's background often lies over the board's.
+    cover_ = {&bitmap, quad, box};
+    clearDue_ = false;
+    return;
+  }
+  Settle();
+  DrawNow(bitmap, quad, box);
+}
+
+void SoftwareTarget::DrawNow(const Bitmap& bitmap, const Quad& quad, const PixelBox& box) {
+  const bool upright = quad.place.x.y == 0 && quad.place.y.x == 0;
   // From the numbers of the frame's pixels to those of the bitmap's; both stand for the pixels' centres.
   const Vec2 size = quad.source.Size();
   const Affine toSource =
@@ -235,9 +285,16 @@ void SoftwareTarget::DrawUpright(const Bitmap& bitmap, const Quad& quad, const P
     if (row.share != 0) {
       const Rgba* lower = sourceRow(row.second);
       const Channels share = Spread(Repeat(row.share));
-      BlendTinted(to, count, quad.tint, [=](int i) { return Mix(Load(upper + i), Load(lower + i), share); });
+      const auto mixed = [=](int i) { return Mix(Load(upper + i), Load(lower + i), share); };
+      if (bitmap.IsOpaque() && quad.tint != kWhite) {
+        BlendOpaqueTinted(to, count, quad.tint, mixed);
+      } else {
+        BlendTinted(to, count, quad.tint, mixed);
+      }
     } else if (bitmap.IsOpaque() && quad.tint == kWhite) {
       std::copy_n(upper, count, to);
+    } else if (bitmap.IsOpaque()) {
+      BlendOpaqueTinted(to, count, quad.tint, [=](int i) { return Load(upper + i); });
     } else {
       BlendTinted(to, count, quad.tint, [=](int i) { return Load(upper + i); });
     }
@@ -275,22 +332,49 @@ void SoftwareTarget::DrawTurned(const Bitmap& bitmap, const Quad& quad, const Pi
     const int count = PixelBox::Edge(to) - left;
     if (count <= 0) continue;
     const Vec2 start = toSource * Vec2(left, y);
-    BlendTinted(frame_.Row(y) + left, count, quad.tint, [=](int i) {
+    const auto sample = [=](int i) {
       const Floats steps = Floats{0, 1, 2, 3} + static_cast<float>(i);
       const Integers u = Fixed(start.x + steps * step.x, width);
       const Integers v = Fixed(start.y + steps * step.y, height);
-      const Integers upper = (v >> 8) * width + (u >> 8);
+      // In the last column the share of the next is nought. There the column before it is taken instead, with the
+      // whole share going to the last, so that each pair of neighbours lies within its row and is read in one go.
+      const Integers atEnd = (u >> 8) >= width - 1;
+      const Integers upper = (v >> 8) * width + (u >> 8) + atEnd;
       const Integers lower = upper + (((v >> 8) < height - 1) & width);
-      const Integers next = ((u >> 8) < width - 1) & 1;
-      const Channels across = Spread(Pixels(u & 0xff));
-      return Mix(Mix(Gather(pixels, upper), Gather(pixels, upper + next), across),
-                 Mix(Gather(pixels, lower), Gather(pixels, lower + next), across), Spread(Pixels(v & 0xff)));
-    });
+      const Pixels upperPairs[] = {Pixels(Halves{Pair(pixels + upper[0]), Pair(pixels + upper[1])}),
+                                   Pixels(Halves{Pair(pixels + upper[2]), Pair(pixels + upper[3])})};
+      const Pixels lowerPairs[] = {Pixels(Halves{Pair(pixels + lower[0]), Pair(pixels + lower[1])}),
+                                   Pixels(Halves{Pair(pixels + lower[2]), Pair(pixels + lower[3])})};
+      // Much of a turned part is its transparent rim.
+      if (!Halves(upperPairs[0] | upperPairs[1] | lowerPairs[0] | lowerPairs[1])[0] &&
+          !Halves(upperPairs[0] | upperPairs[1] | lowerPairs[0] | lowerPairs[1])[1]) {
+        return Pixels{};
+      }
+      const Channels across = Spread(Pixels((u & 0xff) | (atEnd & 0x100)));
+      const auto row = [&](const Pixels* pairs) {
+        return Mix(__builtin_shufflevector(pairs[0], pairs[1], 0, 2, 4, 6),
+                   __builtin_shufflevector(pairs[0], pairs[1], 1, 3, 5, 7), across);
+      };
+      return Mix(row(upperPairs), row(lowerPairs), Spread(Pixels(v & 0xff)));
+    };
+    // A bitmap one pixel wide has no neighbours across.
+    const auto narrowSample = [=](int i) {
+      const Floats steps = Floats{0, 1, 2, 3} + static_cast<float>(i);
+      const Integers v = Fixed(start.y + steps * step.y, height);
+      const Integers upper = (v >> 8) * width;
+      const Integers lower = upper + (((v >> 8) < height - 1) & width);
+      return Mix(Gather(pixels, upper), Gather(pixels, lower), Spread(Pixels(v & 0xff)));
+    };
+    if (width > 1) {
+      BlendTinted(frame_.Row(y) + left, count, quad.tint, sample);
+    } else {
+      BlendTinted(frame_.Row(y) + left, count, quad.tint, narrowSample);
+    }
   }
 }
 
 void SoftwareTarget::Draw(const LineMask& mask, Rgba color) {
-  ClearIfDue();
+  Settle();
   for (const PixelBox& patch : mask.Patches()) {
     const PixelBox seen = patch.Within(clip_);
     if (seen.IsEmpty()) continue;

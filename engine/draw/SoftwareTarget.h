@@ -10,8 +10,9 @@ namespace engine {
 /// Draws into memory. It needs no display.
 class SoftwareTarget : public Target {
  public:
-  const Bitmap& Frame() const {
-    ClearIfDue();
+  /// Draws first whatever waits.
+  const Bitmap& Frame() {
+    Settle();
     return frame_;
   }
 
@@ -20,10 +21,24 @@ class SoftwareTarget : public Target {
   void Fill(const PixelBox& box, Rgba color) override;
   void Draw(const Bitmap& bitmap, const Quad& quad) override;
   void Draw(const LineMask& mask, Rgba color) override;
+  void End() override { Settle(); }
 
  private:
-  /// The clear waits for the first drawing, which may cover the whole frame with opaque pixels and so make it needless.
-  void ClearIfDue() const;
+  /// An opaque picture over the whole frame, which waits for the next drawing: a later one may cover it as well.
+  struct Cover {
+    const Bitmap* bitmap = nullptr;
+    Quad quad;
+    PixelBox box;
+  };
+
+  /// The clear waits for the first drawing, which may cover the whole frame with opaque pixels and so make it needless;
+  /// so does an opaque fill of the whole frame, which then stands for the clear.
+  void ClearIfDue();
+  /// Does what waits: the cover, or else the clear.
+  void Settle();
+  bool CoversFrame(const PixelBox& box) const {
+    return box.Width() == frame_.Width() && box.Height() == frame_.Height();
+  }
   /// A row of the bitmap, already filtered to the quad's width.
   struct StretchedRow {
     int y = -1;
@@ -33,8 +48,12 @@ class SoftwareTarget : public Target {
   void DrawTurned(const Bitmap& bitmap, const Quad& quad, const PixelBox& box, const Affine& toSource);
   const Rgba* Stretched(const Bitmap& bitmap, int y, int count);
 
-  mutable Bitmap frame_;
-  mutable bool clearDue_ = false;
+  void DrawNow(const Bitmap& bitmap, const Quad& quad, const PixelBox& box);
+
+  Bitmap frame_;
+  bool clearDue_ = false;
+  Rgba clearColour_ = 0;
+  Cover cover_;
   PixelBox clip_;
   /// For each pixel across an upright quad: the two columns it lies between, and the share of the second.
   std::vector<int> leftColumns_;

@@ -57,6 +57,8 @@ class Target {
   /// Filtered bilinearly, over the pixels whose centres the quad covers.
   virtual void Draw(const Bitmap& bitmap, const Quad& quad) = 0;
   virtual void Draw(const LineMask& mask, Rgba color) = 0;
+  /// Ends the picture. A target may hold drawing back until then, so what it was given must live that long.
+  virtual void End() {}
 };
 
 }  // namespace engine

@@ -210,6 +210,68 @@ TEST_F(Painting, EachFrameStartsBlackThoughTheLastWasCoveredWithAPicture) {
   EXPECT_EQ(Count(IsLit), 0);
 }
 
+TEST_F(Painting, WhatCoversTheWholeFrameHidesWhatLiesUnderItAndNothingElse) {
+  constexpr Color kGreen = Color::Hex(0x00ff00);
+  // Just larger than the screen, so that the red corner shows in the frame's top left.
+  const auto cover = [](Painter& p, const Pen& pen) {
+    p.DrawPicture("corner", Rect::Around(Vec2(0), {1200, 2000}), pen);
+  };
+  const auto fill = [](Color colour) {
+    return [=](Painter& p, const Pen& pen) { p.FillRect(Square(4000), pen.Tinted(colour)); };
+  };
+  const auto clippedFill = [](Painter& p, const Pen& pen) {
+    p.PushClip(pen.toScreen.Bounds(Square(100)));
+    p.FillRect(Square(4000), pen.Tinted(kGreen));
+    p.PopClip();
+  };
+  const struct {
+    std::vector<Strokes> layers;
+    Color middle;
+    Color corner;
+    Color beside;
+  } cases[] = {
+      {{fill(kGreen)}, kGreen, kGreen, kGreen},
+      {{fill(kGreen), cover}, kBlue, kRed, kBlue},
+      {{cover, fill(kGreen)}, kGreen, kGreen, kGreen},
+      {{fill(kRed), cover, fill(kGreen), cover}, kBlue, kRed, kBlue},
+      {{fill(kRed), clippedFill}, kGreen, kRed, kRed},
+      // The cover is drawn whole, though the clip is narrower by the time it is.
+      {{cover, clippedFill}, kGreen, kRed, kBlue},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Paint([&](Painter& p, const Pen& pen) {
+      for (const Strokes& layer : cases[i].layers) layer(p, pen);
+    });
+    EXPECT_EQ(At(Vec2(0)), cases[i].middle) << i;
+    EXPECT_EQ(shot.Pixel(0, 0), cases[i].corner) << i;
+    EXPECT_EQ(At({400, -400}), cases[i].beside) << i;
+  }
+}
+
+TEST_F(Painting, ATintedPictureLiesOverTheGroundAsATintedFillWould) {
+  constexpr Color kGround = Color::Hex(0x30c060);
+  constexpr Color kTint{1, 0.5f, 0.8f, 0.3f};
+  const auto ground = [](Painter& p, const Pen& pen) { p.FillRect(Square(4000), pen.Tinted(kGround)); };
+  // At its own size, where a window keeps a tinted copy, and stretched unevenly, where it has none.
+  for (Vec2 size : {Vec2(200), Vec2(200, 333)}) {
+    Paint([&](Painter& p, const Pen& pen) {
+      ground(p, pen);
+      p.DrawPicture("corner", Rect::Around(Vec2(0), size), pen.Tinted(kTint));
+    });
+    const Color picture = At(Vec2(0));
+    Paint([&](Painter& p, const Pen& pen) {
+      ground(p, pen);
+      p.FillRect(Rect::Around(Vec2(0), size), pen.Tinted(kTint * kBlue));
+    });
+    const Color fill = At(Vec2(0));
+    const auto near = [](float a, float b) { return std::abs(a - b) <= 1.5f / 255; };
+    EXPECT_TRUE(near(picture.r, fill.r) && near(picture.g, fill.g) && near(picture.b, fill.b) &&
+                near(picture.a, fill.a))
+        << size.y << ": " << picture.r << " " << picture.g << " " << picture.b << " against " << fill.r << " " << fill.g
+        << " " << fill.b;
+  }
+}
+
 TEST_F(Painting, NonsenseDrawsNothingAndAnUnwritableFileThrows) {
   Paint([](Painter& p, const Pen& pen) {
     for (float scale : {0.f, NAN, INFINITY}) {
