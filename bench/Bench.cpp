@@ -28,6 +28,9 @@ constexpr int kHeight = 960;
 /// How long a walker is timed before its level starts again: it is sure to be on its way all that time.
 constexpr int kWalkingFrames = 60;
 constexpr double kWalkerStartSeconds = 0.5;
+/// A screen's buttons begin their pulses and shakes one by one, a second or three apart, each then repeating every few
+/// seconds; the tweens and routines kept for reuse reach their most in use once all have overlapped, within this.
+constexpr double kOpeningSeconds = 12;
 /// The frames after a level is built or a screen opens that may still be doing the work.
 constexpr int kOpeningFrames = 90;
 constexpr double kLongestSettling = 30;
@@ -140,7 +143,7 @@ void GameFrameIdle(benchmark::State& state) {
   BenchGame game;
   if (state.range(0) == 0) game.StartMazeLevel(BenchGame::BusiestMazeLevel());
   if (state.range(0) == 2) App().SetPaused(true);
-  game.Wait(2);
+  game.Wait(kOpeningSeconds);
   double seconds = 0;
   std::int64_t allocations = 0;
   for (auto _ : state) seconds += TimeFrame([] { App().Frame(); }, allocations);
