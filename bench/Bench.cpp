@@ -51,7 +51,8 @@ struct Screen {
   Screen() {
     renderer.PrepareAhead(kWidth, kHeight);
     // Pictures that stay put are asked for again at their own size after a few frames.
-    for (double waited = 0; waited < kLongestSettling && (waited < 1 || !renderer.IsSettled());
+    for (double waited = 0;
+         waited < kLongestSettling + kOpeningSeconds && (waited < kOpeningSeconds || !renderer.IsSettled());
          waited += kFrameBudget) {
       App().Frame();
       renderer.Draw(kWidth, kHeight);

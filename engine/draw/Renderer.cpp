@@ -153,7 +153,11 @@ const Bitmap* Renderer::SettledBitmapOf(const Picture& picture, Affine& place, s
   const Vec2 sides = transposed ? glm::abs(Vec2(place.x.y, place.y.x)) : glm::abs(Vec2(place.x.x, place.y.y));
   const Vec2 scales = sides / picture.Size();
   constexpr float kEvenScale = 2e-3f;
-  const float scale = scales.x;
+  // An animation comes back to a size with rounding errors of its own each time round, and would add a raster each
+  // time: sizes within a sliver of a pixel share one.
+  constexpr float kStepsAPixel = 64;
+  const float steps = Larger(picture.Size()) * kStepsAPixel;
+  const float scale = std::round(scales.x * steps) / steps;
   if (!(std::abs(scales.y - scale) <= kEvenScale * scale) ||
       picture.Size().x * picture.Size().y * scale * scale > std::max(kLargestRaster, pixelCount_ * kLargestInFrames)) {
     return nullptr;

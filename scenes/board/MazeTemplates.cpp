@@ -1,6 +1,9 @@
 #include "scenes/board/MazeTemplates.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 #include "Scripts/Data/Skins.h"
 #include "Scripts/Gameplay/Character/Toilet/Toilet.h"
@@ -54,6 +57,8 @@ constexpr float kSkeletonPixelsPerUnit = 256;
 /// Where fireworks go off: clear of the faces that they celebrate.
 constexpr Vec2 kAboveTheParent{0, 1.3f};
 constexpr Vec2 kAboveTheRoof{0, 1.05f};
+/// Down and to the right, by less than a cell.
+constexpr Vec2 kCellShadow{0.08f, -0.22f};
 
 /// Gives every other cell the darker tile.
 class Checkering : public Component {
@@ -65,6 +70,30 @@ class Checkering : public Component {
   }
 };
 
+/// Hides a cell's shadow where the cell's own tile and those of its neighbours to the right and below cover it whole,
+/// as they do inside the board: it would only be drawn over. The shadow lies less than a cell away, towards them.
+class ShadowUnderNeighbours : public Component {
+ public:
+  explicit ShadowUnderNeighbours(SceneObject& shadow) : shadow_(shadow) {}
+
+ protected:
+  void OnStart() override {
+    constexpr float kSamePlace = 0.01f;
+    constexpr std::array<Vec2, 3> kCovering{Vec2(1, 0), Vec2(0, -1), Vec2(1, -1)};
+    std::array<bool, kCovering.size()> covered{};
+    for (const auto& sibling : Object().Parent()->Children()) {
+      if (sibling->IsDoomed() || !sibling->Get<ShadowUnderNeighbours>()) continue;
+      for (std::size_t i = 0; i < kCovering.size(); ++i) {
+        covered[i] |= glm::length(sibling->Position() - Position() - kCovering[i]) < kSamePlace;
+      }
+    }
+    if (std::ranges::all_of(covered, std::identity())) shadow_.SetActive(false);
+  }
+
+ private:
+  SceneObject& shadow_;
+};
+
 SceneObject& AddHedge(SceneObject& cell, Vec2 position) {
   SceneObject& hedge = cell.AddChild("Hedge", position).SetAngle(position.x == 0 ? 0 : 90);
   AddWall(hedge, {kBlockSize.x, kHedgeThickness});
@@ -74,8 +103,10 @@ SceneObject& AddHedge(SceneObject& cell, Vec2 position) {
 }
 
 void BuildCell(SceneObject& cell) {
-  AddPicture(cell, "Board/floor_a", Order::kBoardShadow, {0.08f, -0.22f}).tint = Color::Hex(0x1d4a20, 0.25f);
+  SceneObject& shadow = AddPicture(cell, "Board/floor_a", Order::kBoardShadow, kCellShadow);
+  shadow.tint = Color::Hex(0x1d4a20, 0.25f);
   cell.Add<SpriteRenderer>("Board/floor_a", Order::kFloor);
+  cell.Add<ShadowUnderNeighbours>(shadow);
   cell.Add<Checkering>();
   cell.Add<LevelSystem::Maze::MazeCell>().edges = {AddHedge(cell, {0, 0.5f}), AddHedge(cell, {0.5f, 0}),
                                                    AddHedge(cell, {0, -0.5f}), AddHedge(cell, {-0.5f, 0})};

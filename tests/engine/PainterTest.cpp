@@ -201,6 +201,27 @@ TEST_F(Painting, AWindowShowsAStandInAtOnceAndThenTheSameAsASnapshot) {
   EXPECT_EQ(differing(), 0);
 }
 
+TEST_F(Painting, AWindowKeepsOneRasterForASizeThatAnAnimationReachesWithRoundingErrors) {
+  SoftwareTarget target;
+  Renderer renderer(target, Renderer::Mode::Prompt);
+  const auto drawAt = [&](float side) {
+    sketch->strokes = [=](Painter& p, const Pen& pen) { p.DrawPicture("disc", Square(side), pen); };
+    renderer.Draw(kWidth, kHeight);
+  };
+  for (int i = 0; i < 100 && (i < 2 || !renderer.IsSettled()); ++i) drawAt(200);
+  ASSERT_TRUE(renderer.IsSettled());
+  // Each size is drawn twice: a size seen once is taken for a zoom that goes on, and waits for nothing.
+  for (const float error : {1e-6f, -1e-6f, 3e-6f, -2e-6f}) {
+    drawAt(200 * (1 + error));
+    drawAt(200 * (1 + error));
+    EXPECT_TRUE(renderer.IsSettled()) << error;
+  }
+  // A size that differs by more than a sliver of a pixel waits for a raster of its own.
+  drawAt(203);
+  drawAt(203);
+  EXPECT_FALSE(renderer.IsSettled());
+}
+
 TEST_F(Painting, EachFrameStartsBlackThoughTheLastWasCoveredWithAPicture) {
   Paint([](Painter& p, const Pen& pen) { p.DrawPicture("tile", Square(4000), pen); });
   ASSERT_EQ(Count(IsLit), kWidth * kHeight);

@@ -2,7 +2,10 @@
 
 #include "Scripts/Data/CacheGameStateData.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Snapshot.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Widget.h"
+#include "scenes/board/Layers.h"
 #include "tests/support/Levels.h"
 
 namespace {
@@ -59,6 +62,34 @@ TEST_P(BoardFit, TheBoardLiesBetweenTheTopButtonsAndTheBanner) {
   EXPECT_LT(board.max.x, size.x);
   // Not a sliver, either.
   EXPECT_GT(board.Size().x, size.x / 3);
+}
+
+/// Inside the board each cell's shadow lies under the tiles, and is left out; the board looks the same without them.
+TEST_P(BoardFit, TheShadowsLeftOutLieWhollyUnderTheTiles) {
+  if (GetParam().mode == std::string("parking")) GTEST_SKIP() << "A yard has no cells";
+  screen = GetParam().screen;
+  Start(GetParam().mode, GetParam().level);
+  Wait(1);
+  std::vector<SceneObject*> hidden;
+  for (const SpriteRenderer* sprite : Tree().Root().AllInChildren<SpriteRenderer>()) {
+    SceneObject& shadow = sprite->Object();
+    if (sprite->sortingOrder == scenes::Order::kBoardShadow && !shadow.ActiveSelf()) hidden.push_back(&shadow);
+  }
+  const auto& cells = Data::CacheGameStateData::Instance().CurrentMazeModeLevelData->CellData;
+  EXPECT_GT(hidden.size(), cells.size() / 2);
+  EXPECT_LT(hidden.size(), cells.size());
+  const auto picture = [&] {
+    Snapshot shot(static_cast<int>(screen.width / 2), static_cast<int>(screen.height / 2));
+    shot.Draw();
+    std::vector<Color> pixels;
+    for (int y = 0; y < static_cast<int>(screen.height / 2); ++y) {
+      for (int x = 0; x < static_cast<int>(screen.width / 2); ++x) pixels.push_back(shot.Pixel(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<Color> without = picture();
+  for (SceneObject* shadow : hidden) shadow->SetActive(true);
+  EXPECT_TRUE(picture() == without);
 }
 
 std::vector<Fit> Fits() {
