@@ -63,9 +63,25 @@ inline Pixels Over(Pixels top, Pixels under) {
   return top + Scale(under, through, through);
 }
 
+/// Lays the last `count` (fewer than four) pixels at `to` by `over`, which works on fours. Where the frame goes on past
+/// them, the four are read and written whole, and those past the end keep what they were.
+template <class Over>
+inline void BlendTail(Rgba* to, int count, const Rgba* frameEnd, Over over) {
+  if (to + kLanes <= frameEnd) {
+    const Pixels under = Load(to);
+    const auto kept = Pixels(Integers{0, 1, 2, 3} < count);
+    Store(to, (over(under) & kept) | (under & ~kept));
+    return;
+  }
+  Pixels under{};
+  for (int lane = 0; lane < count; ++lane) under[lane] = to[lane];
+  const Pixels blended = over(under);
+  for (int lane = 0; lane < count; ++lane) to[lane] = blended[lane];
+}
+
 /// Lays `count` pixels over those at `to`. `source(i)` gives four of them from the i-th on.
 template <class Source>
-void Blend(Rgba* to, int count, Source source) {
+void Blend(Rgba* to, int count, const Rgba* frameEnd, Source source) {
   constexpr std::uint64_t kBothOpaque = 0xff000000ff000000;
   int i = 0;
   for (; i + kLanes <= count; i += kLanes) {
@@ -79,24 +95,21 @@ void Blend(Rgba* to, int count, Source source) {
   }
   if (i == count) return;
   const Pixels top = source(i);
-  Pixels under{};
-  for (int lane = 0; i + lane < count; ++lane) under[lane] = to[i + lane];
-  const Pixels blended = Over(top, under);
-  for (int lane = 0; i + lane < count; ++lane) to[i + lane] = blended[lane];
+  BlendTail(to + i, count - i, frameEnd, [=](Pixels under) { return Over(top, under); });
 }
 
 template <class Source>
-void BlendTinted(Rgba* to, int count, Rgba tint, Source source) {
-  if (tint == kWhite) return Blend(to, count, source);
+void BlendTinted(Rgba* to, int count, const Rgba* frameEnd, Rgba tint, Source source) {
+  if (tint == kWhite) return Blend(to, count, frameEnd, source);
   const Channels even = Even(Repeat(tint));
   const Channels odd = Odd(Repeat(tint));
-  Blend(to, count, [=](int i) { return Scale(source(i), even, odd); });
+  Blend(to, count, frameEnd, [=](int i) { return Scale(source(i), even, odd); });
 }
 
 /// Lays `count` pixels that let nothing through, tinted by `tint`, over those at `to`. Each lets through the same share
 /// of what lies under it, so tinting and laying over are one step, rounded once: a shadow costs half as much.
 template <class Source>
-void BlendOpaqueTinted(Rgba* to, int count, Rgba tint, Source source) {
+void BlendOpaqueTinted(Rgba* to, int count, const Rgba* frameEnd, Rgba tint, Source source) {
   const Channels evenTint = Even(Repeat(tint));
   const Channels oddTint = Odd(Repeat(tint));
   const Channels through = Channels{} + static_cast<std::uint16_t>(0xff - (tint >> 24));
@@ -109,10 +122,8 @@ void BlendOpaqueTinted(Rgba* to, int count, Rgba tint, Source source) {
   int i = 0;
   for (; i + kLanes <= count; i += kLanes) Store(to + i, over(source(i), Load(to + i)));
   if (i == count) return;
-  Pixels under{};
-  for (int lane = 0; i + lane < count; ++lane) under[lane] = to[i + lane];
-  const Pixels blended = over(source(i), under);
-  for (int lane = 0; i + lane < count; ++lane) to[i + lane] = blended[lane];
+  const Pixels top = source(i);
+  BlendTail(to + i, count - i, frameEnd, [=](Pixels under) { return over(top, under); });
 }
 
 /// A place between two pixels of a row or column.
@@ -218,7 +229,7 @@ void SoftwareTarget::Fill(const PixelBox& box, Rgba color) {
     if (y > seen.top && color >> 24 == 0xff) {
       std::copy_n(frame_.Row(seen.top) + seen.left, seen.Width(), to);
     } else {
-      Blend(to, seen.Width(), [=](int) { return Repeat(color); });
+      Blend(to, seen.Width(), FrameEnd(), [=](int) { return Repeat(color); });
     }
   }
 }
@@ -287,16 +298,16 @@ void SoftwareTarget::DrawUpright(const Bitmap& bitmap, const Quad& quad, const P
       const Channels share = Spread(Repeat(row.share));
       const auto mixed = [=](int i) { return Mix(Load(upper + i), Load(lower + i), share); };
       if (bitmap.IsOpaque() && quad.tint != kWhite) {
-        BlendOpaqueTinted(to, count, quad.tint, mixed);
+        BlendOpaqueTinted(to, count, FrameEnd(), quad.tint, mixed);
       } else {
-        BlendTinted(to, count, quad.tint, mixed);
+        BlendTinted(to, count, FrameEnd(), quad.tint, mixed);
       }
     } else if (bitmap.IsOpaque() && quad.tint == kWhite) {
       std::copy_n(upper, count, to);
     } else if (bitmap.IsOpaque()) {
-      BlendOpaqueTinted(to, count, quad.tint, [=](int i) { return Load(upper + i); });
+      BlendOpaqueTinted(to, count, FrameEnd(), quad.tint, [=](int i) { return Load(upper + i); });
     } else {
-      BlendTinted(to, count, quad.tint, [=](int i) { return Load(upper + i); });
+      BlendTinted(to, count, FrameEnd(), quad.tint, [=](int i) { return Load(upper + i); });
     }
   }
 }
@@ -366,9 +377,9 @@ void SoftwareTarget::DrawTurned(const Bitmap& bitmap, const Quad& quad, const Pi
       return Mix(Gather(pixels, upper), Gather(pixels, lower), Spread(Pixels(v & 0xff)));
     };
     if (width > 1) {
-      BlendTinted(frame_.Row(y) + left, count, quad.tint, sample);
+      BlendTinted(frame_.Row(y) + left, count, FrameEnd(), quad.tint, sample);
     } else {
-      BlendTinted(frame_.Row(y) + left, count, quad.tint, narrowSample);
+      BlendTinted(frame_.Row(y) + left, count, FrameEnd(), quad.tint, narrowSample);
     }
   }
 }
@@ -380,7 +391,7 @@ void SoftwareTarget::Draw(const LineMask& mask, Rgba color) {
     if (seen.IsEmpty()) continue;
     for (int y = seen.top; y < seen.bottom; ++y) {
       const std::uint8_t* cover = mask.Row(y) + seen.left;
-      Blend(frame_.Row(y) + seen.left, seen.Width(), [=](int i) {
+      Blend(frame_.Row(y) + seen.left, seen.Width(), FrameEnd(), [=](int i) {
         if ((cover[i] | cover[i + 1] | cover[i + 2] | cover[i + 3]) == 0) return Pixels{};
         const Channels factor = Spread(Pixels{cover[i], cover[i + 1], cover[i + 2], cover[i + 3]});
         return Scale(Repeat(color), factor, factor);

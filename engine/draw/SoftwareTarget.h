@@ -36,6 +36,7 @@ class SoftwareTarget : public Target {
   void ClearIfDue();
   /// Does what waits: the cover, or else the clear.
   void Settle();
+  const Rgba* FrameEnd() const { return frame_.Row(frame_.Height()); }
   bool CoversFrame(const PixelBox& box) const {
     return box.Width() == frame_.Width() && box.Height() == frame_.Height();
   }

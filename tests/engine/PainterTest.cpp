@@ -4,6 +4,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Snapshot.h"
 #include "engine/draw/SoftwareTarget.h"
+#include "engine/draw/Svg.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/Sandbox.h"
 
@@ -220,6 +221,52 @@ TEST_F(Painting, AWindowKeepsOneRasterForASizeThatAnAnimationReachesWithRounding
   drawAt(203);
   drawAt(203);
   EXPECT_FALSE(renderer.IsSettled());
+}
+
+// Rows narrower than four pixels, and the ends of wider ones, anywhere in the frame and up to its last pixel.
+TEST_F(Painting, TheTargetBlendsEveryPixelOfANarrowPartAndNoneBesideIt) {
+  constexpr int kFrameWidth = 16;
+  constexpr int kFrameHeight = 5;
+  constexpr Rgba kGround = 0xffff0000;
+  static constexpr Rgba kHalfRed = 0x80000080;
+  // Two rows of one colour; the white tile lets nothing through.
+  const auto filled = [](int width, bool opaque) {
+    if (opaque) return RasteriseSvg(Picture("tile"), width / 100.f);
+    Bitmap bitmap(width, 2);
+    for (int y = 0; y < 2; ++y) std::fill_n(bitmap.Row(y), width, kHalfRed);
+    return bitmap;
+  };
+  const struct {
+    bool opaque;
+    Rgba tint;
+  } parts[] = {{false, 0xffffffff}, {false, 0x80808080}, {true, 0x80008000}};
+  SoftwareTarget target;
+  for (const auto& part : parts) {
+    for (int width = 1; width <= 7; ++width) {
+      const Bitmap bitmap = filled(width, part.opaque);
+      ASSERT_EQ(bitmap.IsOpaque(), part.opaque);
+      for (int left = 0; left + width <= kFrameWidth; ++left) {
+        for (const int top : {0, kFrameHeight - 2}) {
+          const PixelBox box{left, top, left + width, top + 2};
+          target.Begin(kFrameWidth, kFrameHeight);
+          target.Fill({0, 0, kFrameWidth, kFrameHeight}, kGround);
+          target.Draw(
+              bitmap,
+              {.source = {Vec2(0), Vec2(width, 2)}, .place = {{width, 0}, {0, 2}, Vec2(left, top)}, .tint = part.tint});
+          const Bitmap& frame = target.Frame();
+          const Rgba inside = frame.Row(top)[left];
+          EXPECT_NE(inside, kGround);
+          for (int y = 0; y < kFrameHeight; ++y) {
+            for (int x = 0; x < kFrameWidth; ++x) {
+              const bool in = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+              ASSERT_EQ(frame.Row(y)[x], in ? inside : kGround)
+                  << "width " << width << " at " << left << ", " << top << ": pixel " << x << ", " << y;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Painting, EachFrameStartsBlackThoughTheLastWasCoveredWithAPicture) {
