@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 8192;
+/// The shorter side of the screen that has the usual density.
+constexpr int kFullHdWidth = 1080;
 
 engine::Screen ParseScreen(std::string_view text) {
   const auto side = [](std::string_view digits) {
@@ -22,7 +24,12 @@ engine::Screen ParseScreen(std::string_view text) {
     return value;
   };
   const auto cross = text.find('x');
-  return {side(text.substr(0, cross)), side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
+  engine::Screen screen{side(text.substr(0, cross)),
+                        side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
+  // A phone's size in the hand is much the same whatever its pixels: a screen of half the pixels has half the density,
+  // and what is measured in points, as a banner is, takes the same share of it.
+  screen.dpi *= static_cast<float>(std::min(screen.width, screen.height)) / kFullHdWidth;
+  return screen;
 }
 
 }  // namespace

@@ -10,6 +10,21 @@ TEST(CommandLine, MalformedOptionsAreRefused) {
   }
 }
 
+/// A banner is measured in points; on a screen of fewer pixels it takes the same share of the width.
+TEST(CommandLine, AScreenOfFewerPixelsHasALowerDensity) {
+  const struct {
+    const char* option;
+    float dpi;
+  } cases[] = {{"--screen=1080x1920", 480},
+               {"--screen=540x960", 240},
+               {"--screen=1200x1600", 1200 * 480 / 1080.f},
+               {"--screen=1920x1080", 480}};
+  for (const auto& [option, dpi] : cases) {
+    const char* argv[] = {"lumbrie-drive", option};
+    EXPECT_FLOAT_EQ(app::ParseOptions(app::Program::Driver, 2, argv)->application.screen.dpi, dpi) << option;
+  }
+}
+
 using Protocol = testing_support::Game;
 
 TEST_F(Protocol, ABadCommandIsRefusedAndTheDriverGoesOn) {
