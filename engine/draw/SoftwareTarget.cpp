@@ -293,8 +293,10 @@ void SoftwareTarget::DrawUpright(const Bitmap& bitmap, const Quad& quad, const P
     Rgba* to = frame_.Row(y) + box.left;
     const Between row(toSource.y.y * y + toSource.origin.y, bitmap.Height());
     const Rgba* upper = sourceRow(row.first);
-    if (row.share != 0) {
-      const Rgba* lower = sourceRow(row.second);
+    const Rgba* lower = row.share != 0 ? sourceRow(row.second) : upper;
+    // Between two rows alike, as along the sides of a nine-slice, there is nothing to mix.
+    if (lower != upper && std::equal(upper, upper + count, lower)) lower = upper;
+    if (lower != upper) {
       const Channels share = Spread(Repeat(row.share));
       const auto mixed = [=](int i) { return Mix(Load(upper + i), Load(lower + i), share); };
       if (bitmap.IsOpaque() && quad.tint != kWhite) {
@@ -320,6 +322,14 @@ const Rgba* SoftwareTarget::Stretched(const Bitmap& bitmap, int y, int count) {
   const Rgba* from = bitmap.Row(y);
   const int* left = leftColumns_.data();
   const int* right = rightColumns_.data();
+  // The edges of a nine-slice are often of one colour along their length, and need no filtering.
+  // A mirrored part runs from right to left.
+  const Rgba* span = from + std::min(left[0], left[count - 1]);
+  const Rgba* spanEnd = from + std::max(right[0], right[count - 1]) + 1;
+  if (std::all_of(span, spanEnd, [=](Rgba pixel) { return pixel == *span; })) {
+    std::fill_n(to, (count + kLanes - 1) / kLanes * kLanes, *span);
+    return to;
+  }
   const std::uint32_t* shares = shares_.data();
   for (int i = 0; i < count; i += kLanes) {
     Store(to + i, Mix(Gather(from, left + i), Gather(from, right + i), Channels(Load(shares + i))));
