@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <span>
 
@@ -48,6 +49,28 @@ Bitmap Bitmap::Adopt(SDL_Surface* surface) {
     pixel = scaled(0) | scaled(8) | scaled(16) | alpha << 24;
   }
   return bitmap;
+}
+
+Rect Bitmap::Ink() const {
+  if (ink_) return *ink_;
+  if (opaque_ || !*this) return *(ink_ = Rect{Vec2(0), Size()});
+  int left = width_;
+  int right = 0;
+  int top = height_;
+  int bottom = 0;
+  for (int y = 0; y < height_; ++y) {
+    const Rgba* row = Row(y);
+    const auto inked = [](Rgba pixel) { return pixel != 0; };
+    const Rgba* first = std::find_if(row, row + width_, inked);
+    if (first == row + width_) continue;
+    const Rgba* last =
+        std::find_if(std::make_reverse_iterator(row + width_), std::make_reverse_iterator(first), inked).base();
+    left = std::min(left, static_cast<int>(first - row));
+    right = std::max(right, static_cast<int>(last - row));
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  return *(ink_ = bottom > 0 ? Rect{Vec2(left, top), Vec2(right, bottom)} : Rect{});
 }
 
 Bitmap Bitmap::Transposed() const {

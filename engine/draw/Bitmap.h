@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -37,7 +38,13 @@ class Bitmap {
   std::size_t Bytes() const { return sizeof(Rgba) * width_ * height_; }
   /// True only if it is known that nothing shines through.
   bool IsOpaque() const { return opaque_; }
-  Rgba* Row(int y) { return pixels_ + std::ptrdiff_t{y} * width_; }
+  /// Around every pixel that isn't wholly transparent, in pixels from the top-left; of no size if there is none.
+  /// Worked out when first asked for, and again once the pixels may have changed.
+  Rect Ink() const;
+  Rgba* Row(int y) {
+    ink_.reset();
+    return pixels_ + std::ptrdiff_t{y} * width_;
+  }
   const Rgba* Row(int y) const { return pixels_ + std::ptrdiff_t{y} * width_; }
   SDL_Surface* Surface() const { return surface_.get(); }
 
@@ -55,6 +62,7 @@ class Bitmap {
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = false;
+  mutable std::optional<Rect> ink_;
 };
 
 }  // namespace engine

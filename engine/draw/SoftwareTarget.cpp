@@ -248,8 +248,26 @@ void SoftwareTarget::Draw(const Bitmap& bitmap, const Quad& quad) {
   DrawNow(bitmap, quad, box);
 }
 
-void SoftwareTarget::DrawNow(const Bitmap& bitmap, const Quad& quad, const PixelBox& box) {
-  const bool upright = quad.place.x.y == 0 && quad.place.y.x == 0;
+void SoftwareTarget::DrawNow(const Bitmap& bitmap, const Quad& whole, const PixelBox& wholeBox) {
+  const bool upright = whole.place.x.y == 0 && whole.place.y.x == 0;
+  // The transparent rim round a picture is left out, less the pixel next to its ink that filtering reaches.
+  Quad quad = whole;
+  PixelBox box = wholeBox;
+  const Rect ink = bitmap.Ink();
+  const Rect reached{ink.min - 1.f, ink.max + 1.f};
+  const Rect& source = whole.source;
+  if (source.min.x < source.max.x && source.min.y < source.max.y &&
+      (reached.min.x > source.min.x || reached.min.y > source.min.y || reached.max.x < source.max.x ||
+       reached.max.y < source.max.y)) {
+    quad.source = {glm::max(source.min, reached.min), glm::min(source.max, reached.max)};
+    if (!(quad.source.min.x < quad.source.max.x && quad.source.min.y < quad.source.max.y)) return;
+    const Vec2 size = source.Size();
+    const Vec2 from = (quad.source.min - source.min) / size;
+    const Vec2 to = (quad.source.max - source.min) / size;
+    quad.place = whole.place * Affine{{to.x - from.x, 0}, {0, to.y - from.y}, from};
+    box = PixelBox::Of(quad.place.Bounds({Vec2(0), Vec2(1)})).Within(wholeBox);
+    if (box.IsEmpty()) return;
+  }
   // From the numbers of the frame's pixels to those of the bitmap's; both stand for the pixels' centres.
   const Vec2 size = quad.source.Size();
   const Affine toSource =

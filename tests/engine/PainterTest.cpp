@@ -224,6 +224,20 @@ TEST_F(Painting, AWindowKeepsOneRasterForASizeThatAnAnimationReachesWithRounding
 }
 
 // Rows narrower than four pixels, and the ends of wider ones, anywhere in the frame and up to its last pixel.
+TEST_F(Painting, ABitmapKnowsWhereItsInkLiesAndLearnsAgainWhenItsPixelsChange) {
+  Bitmap bitmap(10, 8);
+  EXPECT_EQ(bitmap.Ink().Size(), Vec2(0));
+  bitmap.Row(2)[3] = 0x01000000;
+  bitmap.Row(5)[7] = 0x80808080;
+  EXPECT_EQ(bitmap.Ink().min, Vec2(3, 2));
+  EXPECT_EQ(bitmap.Ink().max, Vec2(8, 6));
+  bitmap.Row(7)[0] = 0xffffffff;
+  EXPECT_EQ(bitmap.Ink().min, Vec2(0, 2));
+  EXPECT_EQ(bitmap.Ink().max, Vec2(8, 8));
+  const Bitmap tile = RasteriseSvg(Picture("tile"), 0.1f);
+  EXPECT_EQ(tile.Ink().max, tile.Size());
+}
+
 TEST_F(Painting, TheTargetBlendsEveryPixelOfANarrowPartAndNoneBesideIt) {
   constexpr int kFrameWidth = 16;
   constexpr int kFrameHeight = 5;
