@@ -361,6 +361,23 @@ void SoftwareTarget::DrawTurned(const Bitmap& bitmap, const Quad& quad, const Pi
   const int width = bitmap.Width();
   const int height = bitmap.Height();
   const Vec2 step = toSource.x;
+  // Places along a row are added up in fixed point, with 16 bits for the fraction: no row is long enough for the
+  // steps' rounding to add up to a 256th of a pixel.
+  constexpr float kFixedOne = 1 << 16;
+  const float farthest = static_cast<float>(std::max(width, height)) + 2;
+  const auto InSixteenths = [=](float at) {
+    return static_cast<std::int32_t>(std::clamp(at, -farthest, farthest) * kFixedOne);
+  };
+  const std::int32_t du = InSixteenths(step.x);
+  const std::int32_t dv = InSixteenths(step.y);
+  const std::int32_t lastColumn = (width - 1) << 16;
+  const std::int32_t lastRow = (height - 1) << 16;
+  // Within the bitmap, in 256ths of a pixel.
+  const auto Rounded = [](Integers at, std::int32_t last) {
+    at = at > 0 ? at : Integers{};
+    at = at < last ? at : Integers{} + last;
+    return (at + 128) >> 8;
+  };
   for (int y = box.top; y < box.bottom; ++y) {
     const Vec2 unit = toUnit * Vec2(0, y + 0.5f - PixelBox::kTieBreak);
     float from = box.left;
@@ -371,10 +388,13 @@ void SoftwareTarget::DrawTurned(const Bitmap& bitmap, const Quad& quad, const Pi
     const int count = PixelBox::Edge(to) - left;
     if (count <= 0) continue;
     const Vec2 start = toSource * Vec2(left, y);
-    const auto sample = [=](int i) {
-      const Floats steps = Floats{0, 1, 2, 3} + static_cast<float>(i);
-      const Integers u = Fixed(start.x + steps * step.x, width);
-      const Integers v = Fixed(start.y + steps * step.y, height);
+    const std::int32_t u0 = InSixteenths(start.x);
+    const std::int32_t v0 = InSixteenths(start.y);
+    const Integers uLanes = Integers{0, 1, 2, 3} * du;
+    const Integers vLanes = Integers{0, 1, 2, 3} * dv;
+    const auto sample = [=](int i) __attribute__((always_inline)) {
+      const Integers u = Rounded((u0 + i * du) + uLanes, lastColumn);
+      const Integers v = Rounded((v0 + i * dv) + vLanes, lastRow);
       // In the last column the share of the next is nought. There the column before it is taken instead, with the
       // whole share going to the last, so that each pair of neighbours lies within its row and is read in one go.
       const Integers atEnd = (u >> 8) >= width - 1;
