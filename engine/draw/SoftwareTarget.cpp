@@ -79,17 +79,24 @@ inline void BlendTail(Rgba* to, int count, const Rgba* frameEnd, Over over) {
   for (int lane = 0; lane < count; ++lane) to[lane] = blended[lane];
 }
 
+/// The four pixels, each folded onto the one two lanes on, so that the vector's first half tells of them all: it is
+/// read from a register, where the halves of a vector stored and read back would wait for the store.
+inline Pixels Folded(Pixels pixels) { return __builtin_shufflevector(pixels, pixels, 2, 3, 0, 1); }
+inline bool AnyInk(Pixels pixels) { return Halves(pixels | Folded(pixels))[0] != 0; }
+inline bool AllOpaque(Pixels pixels) {
+  constexpr std::uint64_t kBothOpaque = 0xff000000ff000000;
+  return (Halves(pixels & Folded(pixels))[0] & kBothOpaque) == kBothOpaque;
+}
+
 /// Lays `count` pixels over those at `to`. `source(i)` gives four of them from the i-th on.
 template <class Source>
 void Blend(Rgba* to, int count, const Rgba* frameEnd, Source source) {
-  constexpr std::uint64_t kBothOpaque = 0xff000000ff000000;
   int i = 0;
   for (; i + kLanes <= count; i += kLanes) {
     const Pixels top = source(i);
-    const auto halves = Halves(top);
-    if ((halves[0] & halves[1] & kBothOpaque) == kBothOpaque) {
+    if (AllOpaque(top)) {
       Store(to + i, top);
-    } else if (halves[0] | halves[1]) {
+    } else if (AnyInk(top)) {
       Store(to + i, Over(top, Load(to + i)));
     }
   }
@@ -405,10 +412,7 @@ void SoftwareTarget::DrawTurned(const Bitmap& bitmap, const Quad& quad, const Pi
       const Pixels lowerPairs[] = {Pixels(Halves{Pair(pixels + lower[0]), Pair(pixels + lower[1])}),
                                    Pixels(Halves{Pair(pixels + lower[2]), Pair(pixels + lower[3])})};
       // Much of a turned part is its transparent rim.
-      if (!Halves(upperPairs[0] | upperPairs[1] | lowerPairs[0] | lowerPairs[1])[0] &&
-          !Halves(upperPairs[0] | upperPairs[1] | lowerPairs[0] | lowerPairs[1])[1]) {
-        return Pixels{};
-      }
+      if (!AnyInk(upperPairs[0] | upperPairs[1] | lowerPairs[0] | lowerPairs[1])) return Pixels{};
       const Channels across = Spread(Pixels((u & 0xff) | (atEnd & 0x100)));
       const auto row = [&](const Pixels* pairs) {
         return Mix(__builtin_shufflevector(pairs[0], pairs[1], 0, 2, 4, 6),
