@@ -80,9 +80,18 @@ void TrackingDefault::OnAdFail(AD_TYPE adType, const std::string& unitEvent, con
 
 void TrackingDefault::OnPaid(AD_NETWORK network, AD_TYPE format, const AdEventData& datas) {
   SdkLog::Info("Function paid: [On{}Paid]", ToString(network));
-  // No other network reports revenue.
-  if (network == AD_NETWORK::Admob) OnAdmobPaid(datas.at(kDetail), datas.at(kPlacement), format);
-  if (network == AD_NETWORK::Yandex) OnYandexPaid(datas.at(kDetail), datas.at(kPlacement), format);
+  switch (network) {
+    case AD_NETWORK::Base:
+      return OnBasePaid(datas.at(kDetail));
+    case AD_NETWORK::Max:
+      return OnMaxPaid(datas.at(kDetail), datas.at(kPlacement), format);
+    case AD_NETWORK::IronSource:
+      return OnIronSourcePaid(datas.at(kDetail), datas.at(kPlacement), format);
+    case AD_NETWORK::Admob:
+      return OnAdmobPaid(datas.at(kDetail), datas.at(kPlacement), format);
+    case AD_NETWORK::Yandex:
+      return OnYandexPaid(datas.at(kDetail), datas.at(kPlacement), format);
+  }
 }
 
 void TrackingDefault::OnAdmobPaid(const AdDatum& adValue, const AdDatum& placement, AD_TYPE format) {

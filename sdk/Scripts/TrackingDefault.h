@@ -17,6 +17,10 @@ class TrackingDefault : public Singleton<TrackingDefault> {
   /// `unitEvent` is the end of the analytics event's name.
   static void OnAdNormal(AD_TYPE adType, const std::string& unitEvent, const AdEventData& datas);
   static void OnAdFail(AD_TYPE adType, const std::string& unitEvent, const AdEventData& datas);
+  /// The fake network and the networks without an adapter report no revenue.
+  static void OnBasePaid(const AdDatum& /*data*/) {}
+  static void OnMaxPaid(const AdDatum& /*data1*/, const AdDatum& /*data2*/, AD_TYPE /*data3*/) {}
+  static void OnIronSourcePaid(const AdDatum& /*data1*/, const AdDatum& /*data2*/, AD_TYPE /*data3*/) {}
   static void OnAdmobPaid(const AdDatum& adValue, const AdDatum& placement, AD_TYPE format);
   static void OnYandexPaid(const AdDatum& revenue, const AdDatum& placement, AD_TYPE format);
   static void LogSDKRev(const SDKAdInfo& adInfo);

@@ -1,5 +1,7 @@
 #include "Scripts/LevelSystem/MazeMode/MazeLevelSystem.h"
 
+#include <algorithm>
+
 #include "Scripts/Data/Levels.h"
 #include "Scripts/Data/UserLocalData.h"
 #include "Scripts/Gameplay/BoardContext.h"
@@ -50,7 +52,8 @@ void MazeLevelSystem::CreateElement(const ElementData& element) {
   if (element.elementID == "arrow_tut") return;
   const Vec2 position(element.xPos, element.yPos - (element.elementID == "player" ? kWalkerDrop : 0));
   const SceneObject* object = Spawn(kElementFolder + element.elementID, {.position = position});
-  if (auto* teleport = object ? object->Get<TeleportElement>() : nullptr) State().TeleportGates.push_back(teleport);
+  if (!object || std::ranges::count(TeleportIDs, element.elementID) == 0) return;
+  if (auto* teleport = object->Get<TeleportElement>()) State().TeleportGates.push_back(teleport);
 }
 
 void MazeLevelSystem::FillWithCoins(const MazeModeLevelData& level) {

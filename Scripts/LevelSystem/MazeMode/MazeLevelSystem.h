@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Scripts/LevelSystem/BoardBuilder.h"
 #include "Scripts/LevelSystem/MazeMode/MazeModeLevelData.h"
 #include "Scripts/Utils/Pattern/Singleton.h"
@@ -12,6 +15,8 @@ class MazeLevelSystem : public BoardBuilder, public Utils::Pattern::Singleton<Ma
   static constexpr const char* kCellPath = "Maze/Tilemap/cell";
   /// An element's template is this and its id.
   static constexpr const char* kElementFolder = "Maze/LevelObjectives/";
+  /// The element ids that are teleports, listed in `TeleportGates` for the pairing.
+  const std::vector<std::string> TeleportIDs{"teleport_1", "teleport_2", "teleport_3", "teleport_4"};
 
   /// Also snaps the camera back to its default view.
   void ClearLevel() override;

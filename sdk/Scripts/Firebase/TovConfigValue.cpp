@@ -10,9 +10,6 @@
 namespace ZIRK {
 namespace {
 
-constexpr std::string_view kTrueTexts[] = {"1", "true", "t", "yes", "y", "on"};
-constexpr std::string_view kFalseTexts[] = {"0", "false", "f", "no", "n", "off", ""};
-
 [[noreturn]] void ThrowNotA(const std::string& kind, const std::string& data) {
   throw std::invalid_argument("ConfigValue '" + data + "' is not " + kind + " value");
 }
@@ -39,10 +36,8 @@ std::string WithoutGroupSeparators(std::string text) {
 }  // namespace
 
 bool TovConfigValue::BooleanValue() const {
-  std::string text = _data;
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (std::ranges::count(kTrueTexts, text) > 0) return true;
-  if (std::ranges::count(kFalseTexts, text) > 0) return false;
+  if (std::regex_match(_data, booleanTruePattern)) return true;
+  if (std::regex_match(_data, booleanFalsePattern)) return false;
   ThrowNotA("a boolean", _data);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <regex>
 #include <string>
 
 namespace ZIRK {
@@ -19,6 +20,10 @@ class TovConfigValue {
   const std::string& Name() const { return _key; }
 
  private:
+  /// Case aside, the whole text must be one of these. The empty text reads as false.
+  static inline const std::regex booleanTruePattern{"^(1|true|t|yes|y|on)$", std::regex::icase};
+  static inline const std::regex booleanFalsePattern{"^(0|false|f|no|n|off|)$", std::regex::icase};
+
   std::string _data;
   std::string _key;
 };
