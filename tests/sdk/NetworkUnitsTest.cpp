@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "platform/AdvertOnScreen.h"
 #include "platform/YandexAdsStandIn.h"
+#include "sdk/Scripts/Ad/AdUnit/AdUnitModule.h"
 #include "sdk/Scripts/Ad/InitModule/Init_.h"
 #include "tests/support/SdkRun.h"
 
@@ -264,6 +265,31 @@ TEST_F(NetworkUnits, YandexRetriesWaitLongerWhereTheCountIsNeverReset) {
     Bridge().LoadAd(format);
     for (const int wait : waits) EXPECT_EQ(SecondsToNextRequest(), wait) << ToString(format);
   }
+}
+
+TEST_F(NetworkUnits, AShowRefusedByAYandexRewardedUnitLeavesItsAdvertOnScreenCounted) {
+  // The Yandex unit is the second one, after one that AdMob serves.
+  Start(Yandex, {Reward}, ParseJson(R"({"adUnits":{"Reward":{"AdUnitDatas":[{"network":"Admob","UnitId":"a"}]}}})"));
+  Bridge().ShowAd(Reward, 1, Record(), false, "Shop");
+  Wait(1);
+  Init_& yandex = Bridge().GetModule(Yandex);
+  const AdUnitModule& unit = *yandex.AdUnitModules().at(Reward);
+  ASSERT_TRUE(unit.IsUnitShowed());
+  // One unit of another network, and one beyond the list.
+  std::vector<std::pair<int, AdUnitState>> refused;
+  for (const int ID : {0, 5}) {
+    yandex.ShowAsync(
+        Reward, [&refused](int id, AdUnitState state) { refused.emplace_back(id, state); }, ID, "Shop");
+    Frames(1);
+    EXPECT_TRUE(unit.IsUnitShowed()) << ID;
+  }
+  EXPECT_TRUE(Logged("wrong ad net Admob - but current is Yandex"));
+
+  Tap("close");
+  Wait(1);
+  EXPECT_EQ(refused, (std::vector<std::pair<int, AdUnitState>>{{0, None}, {5, None}}));
+  EXPECT_EQ(states, (States{PreOpen, Open, Closed}));
+  EXPECT_FALSE(unit.IsUnitShowed());
 }
 
 TEST_F(NetworkUnits, AFakeNativeUnitIsLeftOutAndItsShowsEndInNone) {

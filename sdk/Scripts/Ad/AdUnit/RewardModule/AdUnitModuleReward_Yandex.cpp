@@ -6,11 +6,6 @@ namespace ZIRK {
 
 using namespace platform;
 
-bool AdUnitModuleReward_Yandex::Show(int id, AdStateCallback callback, AdPlacement placement) {
-  _isUnitShowed = IsLoaded(id);
-  return YandexFullScreenUnit::Show(id, std::move(callback), std::move(placement));
-}
-
 void AdUnitModuleReward_Yandex::PrepareLoad(const std::string& unitId) {
   SdkLog::Info("==> Start load {} ID: {} <==", ToString(_adFomart), unitId);
   if (IsLoaded(IndexOf(unitId))) Forget(unitId);
