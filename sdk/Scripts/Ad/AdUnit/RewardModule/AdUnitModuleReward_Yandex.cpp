@@ -61,7 +61,7 @@ void AdUnitModuleReward_Yandex::OnDismissed(const Advert& advert) {
 
 void AdUnitModuleReward_Yandex::OnRewarded(const Advert& advert) {
   SdkLog::Info("==> ad {} rewarded! <==", ToString(_adFomart));
-  SdkLog::Info(" ==> {} ad {} rewarded!!! <==", ToString(_adFomart), SenderId(advert));
+  engine::Log::Info(" {} ==> {} ad {} rewarded!!! <==", CONSTANT::Prefix, ToString(_adFomart), SenderId(advert));
   RaiseEvent(AdUnitEvent::OnRewarded, SenderId(advert), advert);
   InvokeCallback(IndexOf(SenderId(advert)), AdUnitState::Watched);
 }
