@@ -339,8 +339,13 @@ TEST_F(NetworkUnits, FakeBandsHangWhereThePositionsSayAndTheButtonResizesThem) {
 }
 
 TEST_F(NetworkUnits, AFakeShowFailsNowAndThenAndTheUnitCanBeShownAgainAtOnce) {
-  const std::pair<AD_TYPE, Events> cases[] = {{Inter, {"OnPreOpen"}}, {Aoa, {"OnShowFailed", "OnPreOpen"}}};
-  for (const auto& [format, eventsOfAFailure] : cases) {
+  const struct {
+    AD_TYPE format;
+    Events eventsOfAFailure;
+    const char* failedLoad;
+  } cases[] = {{Inter, {"OnPreOpen"}, "[Pellor3rdLib]==>  Inter - unit  load failed! <=="},
+               {Aoa, {"OnShowFailed", "OnPreOpen"}, "[Pellor3rdLib]==> Aoa load failed! <=="}};
+  for (const auto& [format, eventsOfAFailure, failedLoad] : cases) {
     Start(Base, {format});
     int failures = 0;
     for (int show = 0; show < 40; ++show) {
@@ -360,6 +365,7 @@ TEST_F(NetworkUnits, AFakeShowFailsNowAndThenAndTheUnitCanBeShownAgainAtOnce) {
     }
     EXPECT_GT(failures, 0) << ToString(format);
     EXPECT_LT(failures, 12) << ToString(format);
+    EXPECT_TRUE(Logged(failedLoad)) << ToString(format);
   }
 }
 
