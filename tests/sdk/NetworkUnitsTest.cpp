@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "platform/AdvertOnScreen.h"
 #include "platform/YandexAdsStandIn.h"
+#include "sdk/Scripts/Ad/AdUnit/AdUnitModule.h"
 #include "sdk/Scripts/Ad/InitModule/Init_.h"
 #include "tests/support/SdkRun.h"
 
@@ -266,6 +267,31 @@ TEST_F(NetworkUnits, YandexRetriesWaitLongerWhereTheCountIsNeverReset) {
   }
 }
 
+TEST_F(NetworkUnits, AShowRefusedByAYandexRewardedUnitLeavesItsAdvertOnScreenCounted) {
+  // The Yandex unit is the second one, after one that AdMob serves.
+  Start(Yandex, {Reward}, ParseJson(R"({"adUnits":{"Reward":{"AdUnitDatas":[{"network":"Admob","UnitId":"a"}]}}})"));
+  Bridge().ShowAd(Reward, 1, Record(), false, "Shop");
+  Wait(1);
+  Init_& yandex = Bridge().GetModule(Yandex);
+  const AdUnitModule& unit = *yandex.AdUnitModules().at(Reward);
+  ASSERT_TRUE(unit.IsUnitShowed());
+  // One unit of another network, and one beyond the list.
+  std::vector<std::pair<int, AdUnitState>> refused;
+  for (const int ID : {0, 5}) {
+    yandex.ShowAsync(
+        Reward, [&refused](int id, AdUnitState state) { refused.emplace_back(id, state); }, ID, "Shop");
+    Frames(1);
+    EXPECT_TRUE(unit.IsUnitShowed()) << ID;
+  }
+  EXPECT_TRUE(Logged("wrong ad net Admob - but current is Yandex"));
+
+  Tap("close");
+  Wait(1);
+  EXPECT_EQ(refused, (std::vector<std::pair<int, AdUnitState>>{{0, None}, {5, None}}));
+  EXPECT_EQ(states, (States{PreOpen, Open, Closed}));
+  EXPECT_FALSE(unit.IsUnitShowed());
+}
+
 TEST_F(NetworkUnits, AFakeNativeUnitIsLeftOutAndItsShowsEndInNone) {
   Start(Base, {Native, Banner});
   EXPECT_TRUE(Logged("Could not create ad unit ZIRK.AdUnitModuleNative_Base: A fake native advert is not implemented"));
@@ -313,8 +339,13 @@ TEST_F(NetworkUnits, FakeBandsHangWhereThePositionsSayAndTheButtonResizesThem) {
 }
 
 TEST_F(NetworkUnits, AFakeShowFailsNowAndThenAndTheUnitCanBeShownAgainAtOnce) {
-  const std::pair<AD_TYPE, Events> cases[] = {{Inter, {"OnPreOpen"}}, {Aoa, {"OnShowFailed", "OnPreOpen"}}};
-  for (const auto& [format, eventsOfAFailure] : cases) {
+  const struct {
+    AD_TYPE format;
+    Events eventsOfAFailure;
+    const char* failedLoad;
+  } cases[] = {{Inter, {"OnPreOpen"}, "[Pellor3rdLib]==>  Inter - unit  load failed! <=="},
+               {Aoa, {"OnShowFailed", "OnPreOpen"}, "[Pellor3rdLib]==> Aoa load failed! <=="}};
+  for (const auto& [format, eventsOfAFailure, failedLoad] : cases) {
     Start(Base, {format});
     int failures = 0;
     for (int show = 0; show < 40; ++show) {
@@ -334,6 +365,7 @@ TEST_F(NetworkUnits, AFakeShowFailsNowAndThenAndTheUnitCanBeShownAgainAtOnce) {
     }
     EXPECT_GT(failures, 0) << ToString(format);
     EXPECT_LT(failures, 12) << ToString(format);
+    EXPECT_TRUE(Logged(failedLoad)) << ToString(format);
   }
 }
 

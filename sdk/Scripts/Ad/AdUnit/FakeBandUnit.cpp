@@ -101,7 +101,12 @@ bool FakeBandUnit::Show(int id, AdStateCallback callback, AdPlacement /*placemen
   if (FakeNetwork::ShowFails()) {
     SdkLog::Error("==> {} show failed! This is fake sitiuation for testing purpose,dont worry, your code is OK <==",
                   ToString(_adFomart));
-    Log::Guarded("call back on " + ToString(_adFomart), [&] { tell(AdUnitState::Interupt); });
+    try {
+      tell(AdUnitState::Interupt);
+    } catch (const std::exception& error) {
+      Log::Error("call back on {} fail: Error: ", ToString(_adFomart));
+      Log::Error("{}", error.what());
+    }
     return true;
   }
   ID = id;

@@ -41,12 +41,12 @@ Routine FakeFullScreenUnit::fakeLoadDone(int id) {
   co_await Seconds(FakeNetwork::kLoadSeconds);
   if (FakeNetwork::LoadFails()) {
     isLoadeds[id] = false;
-    SdkLog::Info("==> {} load failed! <==", Subject(id));
+    LogLoad(id, true);
     Report(AdUnitEvent::OnLoadFailed, {UnitIdOf(id), "fake load fail, dont worry!"});
     StartRoutine(fakeLoadDone(id));
     co_return;
   }
-  SdkLog::Info("==> {} loaded! <==", Subject(id));
+  LogLoad(id, false);
   Report(AdUnitEvent::OnLoaded, {UnitIdOf(id)});
   isLoadeds[id] = true;
 }
@@ -80,6 +80,14 @@ void FakeFullScreenUnit::Hide(int /*id*/) { throw NotImplemented("Hiding a full-
 
 std::string FakeFullScreenUnit::Subject(int id) const { return ToString(_adFomart) + " - " + UnitIdOf(id); }
 
+void FakeFullScreenUnit::LogLoad(int id, bool failed) const {
+  if (failed) {
+    SdkLog::Info("==>  {}  load failed! <==", Subject(id));
+  } else {
+    SdkLog::Info("==> {} loaded! <==", Subject(id));
+  }
+}
+
 void FakeFullScreenUnit::fakeCloseAd() {
   SdkLog::Info("==> {} close! <==", ToString(_adFomart));
   Report(AdUnitEvent::OnClosed, {UnitIdOf(ID)});
@@ -96,7 +104,12 @@ void FakeFullScreenUnit::TellShow(const AdStateCallback& callback, int id, AdUni
   try {
     if (callback) callback(id, state);
   } catch (const std::exception& error) {
-    Log::Error("call back on {} fail: Error: {} ", Subject(id), error.what());
+    if (state == AdUnitState::Open) {
+      Log::Error("call back on {} fail: Error: {} ", Subject(id), error.what());
+    } else {
+      Log::Error("call back on {} fail: Error: ", Subject(id));
+      Log::Error("{}", error.what());
+    }
   }
 }
 

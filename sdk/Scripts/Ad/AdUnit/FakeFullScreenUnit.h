@@ -23,6 +23,8 @@ class FakeFullScreenUnit : public AdUnitModule {
 
   /// How the log lines name a unit.
   virtual std::string Subject(int id) const;
+  /// Logs the end of a fake load.
+  virtual void LogLoad(int id, bool failed) const;
   /// Whether a new load makes the unit unready at once, or only once a draw fails.
   virtual bool ReloadClearsReady() const { return false; }
   /// Whether loads, shows and closes raise unit events.

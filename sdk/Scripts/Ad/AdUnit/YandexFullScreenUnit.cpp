@@ -40,6 +40,7 @@ bool YandexFullScreenUnit::IsLoaded(int id) const {
 
 bool YandexFullScreenUnit::Show(int id, AdStateCallback callback, AdPlacement placement) {
   if (!AdUnitModule::Show(id, std::move(callback), std::move(placement))) return false;
+  OnShowAccepted(id);
   if (const Advert& advert = _ads.at(UnitIdOf(id))) advert->Show();
   return true;
 }

@@ -23,6 +23,8 @@ class YandexFullScreenUnit : public AdUnitModule {
 
   /// Before a new loader is made.
   virtual void PrepareLoad(const std::string& /*unitId*/) {}
+  /// Once the common checks have accepted a show, before the advert is asked to show.
+  virtual void OnShowAccepted(int /*id*/) {}
   virtual void OnAdLoaded(const Advert& advert) = 0;
   virtual void OnFailedToLoad(const platform::YandexLoadFailure& failure) = 0;
   virtual void OnShown(const Advert& advert) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/Lib/SdkLog.h"
 #include "sdk/Scripts/Ad/AdUnit/FakeFullScreenUnit.h"
 
 namespace ZIRK {
@@ -14,6 +15,13 @@ class AdUnitModuleAoa_Base : public FakeFullScreenUnit {
 
  protected:
   std::string Subject(int /*id*/) const override { return ToString(_adFomart); }
+  void LogLoad(int /*id*/, bool failed) const override {
+    if (failed) {
+      SdkLog::Info("==> {} load failed! <==", ToString(_adFomart));
+    } else {
+      SdkLog::Info("==> {} loaded! <==", ToString(_adFomart));
+    }
+  }
   bool ReloadClearsReady() const override { return true; }
   bool RaisesEvents() const override { return true; }
 };

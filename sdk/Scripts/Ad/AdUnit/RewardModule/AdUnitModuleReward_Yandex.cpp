@@ -6,11 +6,6 @@ namespace ZIRK {
 
 using namespace platform;
 
-bool AdUnitModuleReward_Yandex::Show(int id, AdStateCallback callback, AdPlacement placement) {
-  _isUnitShowed = IsLoaded(id);
-  return YandexFullScreenUnit::Show(id, std::move(callback), std::move(placement));
-}
-
 void AdUnitModuleReward_Yandex::PrepareLoad(const std::string& unitId) {
   SdkLog::Info("==> Start load {} ID: {} <==", ToString(_adFomart), unitId);
   if (IsLoaded(IndexOf(unitId))) Forget(unitId);
@@ -66,7 +61,7 @@ void AdUnitModuleReward_Yandex::OnDismissed(const Advert& advert) {
 
 void AdUnitModuleReward_Yandex::OnRewarded(const Advert& advert) {
   SdkLog::Info("==> ad {} rewarded! <==", ToString(_adFomart));
-  SdkLog::Info(" ==> {} ad {} rewarded!!! <==", ToString(_adFomart), SenderId(advert));
+  engine::Log::Info(" {} ==> {} ad {} rewarded!!! <==", CONSTANT::Prefix, ToString(_adFomart), SenderId(advert));
   RaiseEvent(AdUnitEvent::OnRewarded, SenderId(advert), advert);
   InvokeCallback(IndexOf(SenderId(advert)), AdUnitState::Watched);
 }

@@ -10,9 +10,9 @@ class AdUnitModuleReward_Yandex : public YandexFullScreenUnit {
  public:
   AdUnitModuleReward_Yandex() : YandexFullScreenUnit(platform::FullScreenFormat::Rewarded) {}
 
-  bool Show(int id, AdStateCallback callback, AdPlacement placement) override;
-
  protected:
+  /// A refused show leaves the flag alone, so that an advert on the screen still counts.
+  void OnShowAccepted(int id) override { _isUnitShowed = IsLoaded(id); }
   void PrepareLoad(const std::string& unitId) override;
   void OnAdLoaded(const Advert& advert) override;
   void OnFailedToLoad(const platform::YandexLoadFailure& failure) override;
