@@ -64,9 +64,11 @@ TEST_P(BoardFit, TheBoardLiesBetweenTheTopButtonsAndTheBanner) {
   EXPECT_GT(board.Size().x, size.x / 3);
 }
 
+/// The mazes of the fits: a yard has no cells.
+class CellShadows : public BoardFit {};
+
 /// Inside the board each cell's shadow lies under the tiles, and is left out; the board looks the same without them.
-TEST_P(BoardFit, TheShadowsLeftOutLieWhollyUnderTheTiles) {
-  if (GetParam().mode == std::string("parking")) GTEST_SKIP() << "A yard has no cells";
+TEST_P(CellShadows, TheShadowsLeftOutLieWhollyUnderTheTiles) {
   screen = GetParam().screen;
   Start(GetParam().mode, GetParam().level);
   Wait(1);
@@ -102,9 +104,18 @@ std::vector<Fit> Fits() {
   return fits;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BoardFit, ::testing::ValuesIn(Fits()), [](const auto& info) {
+std::vector<Fit> MazeFits() {
+  std::vector<Fit> fits = Fits();
+  std::erase_if(fits, [](const Fit& fit) { return fit.mode != std::string("maze"); });
+  return fits;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Fit>& info) {
   return fmt::format("{}_{}_{}x{}", info.param.mode, info.param.level, info.param.screen.width,
                      info.param.screen.height);
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardFit, ::testing::ValuesIn(Fits()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Shapes, CellShadows, ::testing::ValuesIn(MazeFits()), NameOf);
 
 }  // namespace
