@@ -53,7 +53,7 @@ void AddCardParts(SceneObject& object, ItemContainer::SkinItemContainer& card) {
 }
 
 template <class Tab, class Card>
-Tab& AddTab(SceneObject& panel, ShopScreen& shop, LimitedRewardType kind) {
+Tab& AddTab(SceneObject& panel, ShopScreen& shop, LimitedRewardType kind, Ref<Card> Tab::*cardTemplate) {
   auto& skins = Config::ShopItemParamList::Asset();
   const auto rows = static_cast<float>((skins.Items(kind).size() + kColumns - 1) / kColumns);
   const float listHeight = rows * (kCardSize.y + kCardGap.y) - kCardGap.y + 2 * kListPadding.y;
@@ -73,7 +73,7 @@ Tab& AddTab(SceneObject& panel, ShopScreen& shop, LimitedRewardType kind) {
   auto& tab = list.Add<Tab>();
   tab.shopScreen = shop;
   tab.shopItemParamList = &skins;
-  tab.cardTemplate = card.template Get<Card>();
+  tab.*cardTemplate = card.template Get<Card>();
   area.SetActive(jump.isBabySkinTab);
   return tab;
 }
@@ -113,10 +113,10 @@ void BuildShopScreen(SceneObject& screen) {
   shop.babySkinBtn = AddTabButton(screen, "babySkinBtn", "Babies", "UI/Icons/baby", -216);
   shop.houseSkinBtn = AddTabButton(screen, "houseSkinBtn", "Houses", "UI/Icons/house", 216);
   auto& panel = AddPanel(screen, "panel", "UI/panel", Middle(0, kPanelY), kPanelSize).Object();
-  shop.babySkinContainer = AddTab<TabContainer::BabySkinContainer, ItemContainer::BabySkinItemContainer>(
-      panel, shop, LimitedRewardType::Toilet);
-  shop.houseSkinContainer = AddTab<TabContainer::HouseSkinContainer, ItemContainer::HouseSkinItemContainer>(
-      panel, shop, LimitedRewardType::LineColor);
+  shop.babySkinContainer =
+      AddTab(panel, shop, LimitedRewardType::Toilet, &TabContainer::BabySkinContainer::babySkinItemContainer);
+  shop.houseSkinContainer =
+      AddTab(panel, shop, LimitedRewardType::LineColor, &TabContainer::HouseSkinContainer::houseSkinItemContainer);
 
   AddRandomUnlock(screen, shop);
   const Spot advertSpot = Middle(250, kButtonsY);

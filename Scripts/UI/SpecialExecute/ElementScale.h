@@ -12,11 +12,17 @@ class ElementScale : public StaggeredEffect {
   float zoomOutSize = 1;
 
   /// Until the next showing. A pulse under way runs to its end.
-  void StopAllCoroutines() { StopAllRoutines(); }
+  void StopAllCoroutines() { StopEveryRoutine(); }
 
  protected:
   const Elements& List() const override { return elementScaleList; }
   void Move(engine::SceneObject& element) const override;
+  engine::RoutineHandle& Starter() override { return startAllScaleExecuteCoroutine; }
+  Routines& ElementRoutines() override { return smallScaleCoroutineList; }
+
+ private:
+  engine::RoutineHandle startAllScaleExecuteCoroutine;
+  Routines smallScaleCoroutineList;
 };
 
 }  // namespace UI::SpecialExecute

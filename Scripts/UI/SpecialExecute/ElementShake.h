@@ -19,6 +19,12 @@ class ElementShake : public StaggeredEffect {
  protected:
   const Elements& List() const override { return elementShakeList; }
   void Move(engine::SceneObject& element) const override;
+  engine::RoutineHandle& Starter() override { return startAllSkakingExecuteCoroutine; }
+  Routines& ElementRoutines() override { return smallShakeCoroutineList; }
+
+ private:
+  engine::RoutineHandle startAllSkakingExecuteCoroutine;
+  Routines smallShakeCoroutineList;
 };
 
 }  // namespace UI::SpecialExecute

@@ -13,11 +13,21 @@ constexpr float kLongestGap = 3;
 
 }  // namespace
 
+void StaggeredEffect::OnShow() {
+  ElementRoutines().clear();
+  Starter() = StartRoutine(StartOneByOne());
+}
+
+void StaggeredEffect::StopEveryRoutine() {
+  Starter().Stop();
+  for (RoutineHandle& routine : ElementRoutines()) routine.Stop();
+}
+
 Routine StaggeredEffect::StartOneByOne() {
   co_await Seconds(BeginWait);
   // By index, because the list may grow during the waits.
   for (std::size_t i = 0; i < List().size(); ++i) {
-    StartRoutine(Repeat(List()[i]));
+    ElementRoutines().push_back(StartRoutine(Repeat(List()[i])));
     co_await Seconds(App().CosmeticRng().Range(kShortestGap, kLongestGap));
   }
 }

@@ -17,10 +17,16 @@ class StaggeredEffect : public engine::Component {
 
  protected:
   using Elements = std::vector<engine::Ref<engine::SceneObject>>;
+  using Routines = std::vector<engine::RoutineHandle>;
 
   virtual const Elements& List() const = 0;
   virtual void Move(engine::SceneObject& element) const = 0;
-  void OnShow() override { StartRoutine(StartOneByOne()); }
+  /// Where each effect keeps the handle of the routine that starts the elements, and those of the elements' routines.
+  virtual engine::RoutineHandle& Starter() = 0;
+  virtual Routines& ElementRoutines() = 0;
+  void OnShow() override;
+  void OnHide() override { StopEveryRoutine(); }
+  void StopEveryRoutine();
 
  private:
   engine::Routine StartOneByOne();

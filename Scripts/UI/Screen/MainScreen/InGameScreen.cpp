@@ -133,8 +133,8 @@ void InGameScreen::ShowTimeLeft() { countDownTxt->text = fmt::format("00:{:02}",
 
 void InGameScreen::CheckIfOpenOfferItemPopup() {
   if (!std::exchange(isOpenOfferItemPopup_, false)) return;
-  const auto babies = DrawOffer(LimitedRewardType::Toilet);
-  const auto houses = DrawOffer(LimitedRewardType::LineColor);
+  const auto babies = GetBabySkinCanRandom();
+  const auto houses = GetHouseSkinCanRandom();
   if (!babies && !houses) return;
   const bool offerBabies = babies && (!houses || RandomUtil::NextBoolean());
 
@@ -144,9 +144,9 @@ void InGameScreen::CheckIfOpenOfferItemPopup() {
   screens.OpenScreen(ConstUIScreenName::OfferNormalSkinPopupName, false);
 }
 
-std::optional<Popup::TwoOfferItem> InGameScreen::DrawOffer(LimitedRewardType kind) const {
+std::optional<Popup::TwoOfferItem> InGameScreen::DrawOffer(LimitedRewardType kind, std::vector<int>& candidates) const {
   auto& state = CacheGameStateData::Instance();
-  std::vector<int> candidates;
+  candidates.clear();
   for (const ShopItem& item : shopItemParamList.Items(kind)) {
     const auto isThisItem = [&](const ShopItem* other) { return other->ItemId == item.ItemId; };
     if (!Skins::IsOwned(kind, item.ItemId) && std::ranges::none_of(state.LimitedSkins(kind), isThisItem) &&
@@ -177,8 +177,10 @@ void InGameScreen::OnReplayBtn() {
 void InGameScreen::OnSkipBtn() {
   if (isGameDone_) return;
   FirebaseLogManager::Instance().LogGameplayBtnSkipTap();
-  Utils::ShowRewardedAd(*this, "OnWatchAdsToGetCoinBtn", WinLevel);
+  Utils::ShowRewardedAd(*this, "OnWatchAdsToGetCoinBtn", [this] { SkipAction(); });
 }
+
+void InGameScreen::SkipAction() { WinLevel(); }
 
 void InGameScreen::OnHomeBtn() {
   if (isGameDone_) return;

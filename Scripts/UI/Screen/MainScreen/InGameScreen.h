@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Scripts/Config/ShopItemParamList.h"
 #include "Scripts/UI/Popup/TwoOfferItem.h"
@@ -44,14 +45,25 @@ class InGameScreen : public UIBase {
 
   void SetOpenOfferItemPopupSignal() { isOpenOfferItemPopup_ = true; }
   void CheckIfOpenOfferItemPopup();
-  /// Two different skins that are neither owned nor still to come as a reward or a limited offer.
-  std::optional<Popup::TwoOfferItem> DrawOffer(LimitedRewardType kind) const;
+  std::optional<Popup::TwoOfferItem> GetBabySkinCanRandom() {
+    return DrawOffer(LimitedRewardType::Toilet, randomBabyItemList_);
+  }
+  std::optional<Popup::TwoOfferItem> GetHouseSkinCanRandom() {
+    return DrawOffer(LimitedRewardType::LineColor, randomHouseItemList_);
+  }
+  /// Fills `candidates` with the skins that are neither owned nor still to come as a reward or a limited offer, and
+  /// draws two different ones of them.
+  std::optional<Popup::TwoOfferItem> DrawOffer(LimitedRewardType kind, std::vector<int>& candidates) const;
 
   void OnReplayBtn();
   void OnSkipBtn();
   void OnHomeBtn();
   void OnShopBtn();
+  /// Wins the level, once its advert has been watched.
+  void SkipAction();
 
+  std::vector<int> randomBabyItemList_;
+  std::vector<int> randomHouseItemList_;
   bool isGameDone_ = false;
   bool isOpenOfferItemPopup_ = false;
   /// The banner's time and the countdown are one routine, so that there is never a second clock.

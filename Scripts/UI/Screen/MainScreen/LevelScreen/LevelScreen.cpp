@@ -30,7 +30,9 @@ void LevelScreen::OnShow() {
   const auto& state = CacheGameStateData::Instance();
   const bool justWonLevel10 = !state.IsNewMode() && state.CurrentGameState == GameState::Win &&
                               UserLocalData::Instance().CurrentLevel == kTutorialLevel;
-  if (justWonLevel10 && !std::exchange(havePlayTutorial10_, true)) StartRoutine(tutorialLevel10->ShowTutorial());
+  if (justWonLevel10 && !std::exchange(havePlayTutorial10_, true)) {
+    tutCoroutine_ = StartRoutine(tutorialLevel10->ShowTutorial());
+  }
 }
 
 void LevelScreen::InitLevelTile() {

@@ -17,11 +17,14 @@ class LevelScreen : public UIBase {
  protected:
   void OnCreate() override;
   void OnShow() override;
+  void OnHide() override { tutCoroutine_.Stop(); }
 
  private:
   void InitLevelTile();
   void OnBackBtn();
 
+  /// The tutorial's routine, if it was started.
+  engine::RoutineHandle tutCoroutine_;
   bool havePlayTutorial10_ = false;
 };
 

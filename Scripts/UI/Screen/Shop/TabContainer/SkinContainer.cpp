@@ -39,7 +39,7 @@ void SkinContainer::OnStart() {
 
 void SkinContainer::AddCard(int itemId) {
   auto& state = CacheGameStateData::Instance();
-  const Card card = cardTemplate->Object().Copy(Object()).Get<ItemContainer::SkinItemContainer>();
+  const Card card = CardTemplate().Object().Copy(Object()).Get<ItemContainer::SkinItemContainer>();
   card->ItemId = itemId;
   card->onUnlocked.Add([this, itemId] { RemoveItemFromGachaList(itemId); });
   if (Find(state.LimitedSkins(kind_), itemId)) {
@@ -54,14 +54,18 @@ void SkinContainer::AddCard(int itemId) {
     card->IsSelected = itemId == Skins::Current(kind_);
   } else {
     gachaAbleItemContainerList.push_back(card);
+    gachaAbleItemIdList.push_back(itemId);
   }
 }
 
 void SkinContainer::CheckStatus() {
-  const auto showIfOwned = [this](const Card& card) { return ShowIfOwned(card); };
   CheckIfRewardItemBecomeNormal();
-  std::erase_if(limitedItemContainer, showIfOwned);
-  std::erase_if(gachaAbleItemContainerList, showIfOwned);
+  std::erase_if(limitedItemContainer, [this](const Card& card) { return ShowIfOwned(card); });
+  std::erase_if(gachaAbleItemContainerList, [this](const Card& card) {
+    if (!ShowIfOwned(card)) return false;
+    std::erase(gachaAbleItemIdList, card->ItemId);
+    return true;
+  });
   shopScreen->ValidataGachaBtn();
 }
 
@@ -72,6 +76,7 @@ void SkinContainer::CheckIfRewardItemBecomeNormal() {
       card->IsReward = false;
       card->ShowItemDependOnStatus();
       gachaAbleItemContainerList.push_back(card);
+      gachaAbleItemIdList.push_back(card->ItemId);
     }
     return true;
   });
@@ -98,17 +103,16 @@ bool SkinContainer::HasSkinToDraw() const {
 
 void SkinContainer::DoGacha() {
   shopScreen->CanGacha = false;
-  std::vector<int> gachaAbleItemIdList;
-  for (const Card& card : gachaAbleItemContainerList) gachaAbleItemIdList.push_back(card->ItemId);
   const int itemId = Utils::RandomUtil::GetRandomValueInList(gachaAbleItemIdList);
   const Card drawn = *std::ranges::find(gachaAbleItemContainerList, itemId, &ItemContainer::SkinItemContainer::ItemId);
   RemoveItemFromGachaList(itemId);
   Skins::Grant(kind_, itemId);
   CountSuccess();
-  StartRoutine(Blink(drawn));
+  currentGachaCoroutine = StartRoutine(Blink(drawn));
 }
 
 void SkinContainer::RemoveItemFromGachaList(int itemId) {
+  std::erase(gachaAbleItemIdList, itemId);
   std::erase_if(gachaAbleItemContainerList, [itemId](const Card& card) { return card->ItemId == itemId; });
   shopScreen->ValidataGachaBtn();
 }

@@ -18,8 +18,6 @@ class SkinContainer : public UIBase {
  public:
   engine::Ref<ShopScreen> shopScreen;
   Config::ShopItemParamList* shopItemParamList = nullptr;
-  /// Copied once for each skin.
-  engine::Ref<ItemContainer::SkinItemContainer> cardTemplate;
 
   /// Of the next random unlock.
   virtual int Price() const = 0;
@@ -35,8 +33,11 @@ class SkinContainer : public UIBase {
 
   /// Counts a random unlock and raises the price.
   virtual void CountSuccess() = 0;
+  /// The card that is copied once for each skin.
+  virtual const ItemContainer::SkinItemContainer& CardTemplate() const = 0;
   void OnStart() override;
   void OnShow() override { CheckStatus(); }
+  void OnHide() override { currentGachaCoroutine.Stop(); }
 
  private:
   using Card = engine::Ref<ItemContainer::SkinItemContainer>;
@@ -51,30 +52,40 @@ class SkinContainer : public UIBase {
   LimitedRewardType kind_;
   /// The pool, in the order of joining.
   std::vector<Card> gachaAbleItemContainerList;
+  /// The pool's ids, in step with its cards.
+  std::vector<int> gachaAbleItemIdList;
   /// Cards whose level is not yet passed.
   std::vector<Card> rewardItemContainerList;
   /// Limited cards that are not yet owned.
   std::vector<Card> limitedItemContainer;
+  /// The reveal of the last random unlock.
+  engine::RoutineHandle currentGachaCoroutine;
 };
 
 /// The tab of baby skins.
 class BabySkinContainer : public SkinContainer {
  public:
+  engine::Ref<ItemContainer::BabySkinItemContainer> babySkinItemContainer;
+
   BabySkinContainer() : SkinContainer(LimitedRewardType::Toilet) {}
   int Price() const override;
 
  protected:
   void CountSuccess() override;
+  const ItemContainer::SkinItemContainer& CardTemplate() const override { return *babySkinItemContainer; }
 };
 
 /// The tab of house skins.
 class HouseSkinContainer : public SkinContainer {
  public:
+  engine::Ref<ItemContainer::HouseSkinItemContainer> houseSkinItemContainer;
+
   HouseSkinContainer() : SkinContainer(LimitedRewardType::LineColor) {}
   int Price() const override;
 
  protected:
   void CountSuccess() override;
+  const ItemContainer::SkinItemContainer& CardTemplate() const override { return *houseSkinItemContainer; }
 };
 
 }  // namespace UI::Screen::Shop::TabContainer
