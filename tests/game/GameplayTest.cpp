@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Scripts/Gameplay/Elements/GameElement/GateElement.h"
 #include "Scripts/Gameplay/Elements/GameElement/ThornElement.h"
 #include "Scripts/Gameplay/NewModeElement/Player/Monster.h"
 #include "Scripts/Gameplay/NewModeElement/Target/Door.h"
@@ -74,6 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
         MazeCase{"RisenThornsLose", {".H.", ".T.", ".P."}, {{{0, -1}, {0, 1}}}, GameState::Lose},
         MazeCase{"ACoinOnTheWayDoesNotStopTheWalker", {".H.", ".c.", ".P."}, {{{0, -1}, {0, 1}}}, GameState::Win}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The old gate's wall, shut again as the old board goes, must not linger on the new one.
+TEST_F(Maze, AGateOpenedOnABoardThatIsRebuiltIsShutOnTheNewOneAndOpensThere) {
+  const auto gate = [] { return PieceOf("gate_1").Get<GamePlay::Elements::GameElement::GateElement>()->gate; };
+  const Strokes openAndGoThrough{{{0, -1}, {-1, -1}}, {{-1, -1}, {0, -1}, {0, 1}}};
+  PlayMaze(MazeBoard::FromPicture({".H.", "#G#", "gP."}));
+  Stroke(openAndGoThrough[0]);
+  ASSERT_FALSE(gate()->IsShown()) << "the button opened it";
+  Rebuild();
+  Wait(0.1);
+  EXPECT_TRUE(gate()->IsShown());
+  for (const auto& stroke : openAndGoThrough) Stroke(stroke);
+  EXPECT_EQ(Outcome(), GameState::Win);
+  EXPECT_FALSE(Logged("[error]"));
+}
 
 TEST_F(Maze, ALineStopsAtAWallAndGoesOnFromItsLastPoint) {
   PlayMaze(MazeBoard::FromPicture({".H.", ".#.", ".P."}));
