@@ -222,6 +222,33 @@ INSTANTIATE_TEST_SUITE_P(EveryDirection, Guns,
                                            GunCase{"gun_left", {-1, 0}}, GunCase{"gun_right", {1, 0}}),
                          [](const auto& info) { return std::string(info.param.id); });
 
+// The shot crosses the board in under a second and hides at the hedge; the walker stands out of its way. Each look
+// comes a tenth of a second after a shot is due.
+TEST_F(Maze, AGunFiresAtOnceAndEveryFiveSecondsAndAfreshEachTimeItIsShown) {
+  MazeBoard board = MazeBoard::FromPicture({".....", ".....", ".....", ".....", "....."});
+  board.pieces = {{"gun_right", {0, 0}}, {"player", {-2, 2.3f}}};
+  PlayMaze(board);
+  SceneObject& gun = PieceOf("gun_right");
+  SceneObject& shot = *gun.Find("Projectile");
+  const Vec2 muzzle = gun.Find("SpawnPoint")->Position();
+  const auto firedJustNow = [&] { return shot.IsShown() && glm::length(shot.Position() - muzzle) < 0.5f; };
+  for (int shown = 0; shown < 2; ++shown) {
+    EXPECT_TRUE(firedJustNow()) << "at once, " << shown;
+    for (int reload = 0; reload < 2; ++reload) {
+      Wait(4.4);
+      EXPECT_FALSE(shot.IsShown()) << "hidden at the hedge until the next shot, " << shown;
+      Wait(0.6);
+      EXPECT_TRUE(firedJustNow()) << "five seconds later, " << shown;
+    }
+    Wait(1);
+    gun.SetActive(false);
+    Wait(8);
+    gun.SetActive(true);
+    Wait(0.1);
+  }
+  EXPECT_EQ(State(), GameState::OnPlay);
+}
+
 TEST_F(Maze, ALineErasedUnderTheFingerWhenTheLevelIsLostStaysErased) {
   PlayMaze(MazeBoard::FromPicture({"..#..", "..#..", ">.P..", ".....", "....."}));
   PressAt({0, 0});
