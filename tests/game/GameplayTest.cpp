@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Scripts/Gameplay/Elements/GameElement/GateElement.h"
 #include "Scripts/Gameplay/Elements/GameElement/ThornElement.h"
 #include "Scripts/Gameplay/NewModeElement/Player/Monster.h"
 #include "Scripts/Gameplay/NewModeElement/Target/Door.h"
@@ -74,6 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
         MazeCase{"RisenThornsLose", {".H.", ".T.", ".P."}, {{{0, -1}, {0, 1}}}, GameState::Lose},
         MazeCase{"ACoinOnTheWayDoesNotStopTheWalker", {".H.", ".c.", ".P."}, {{{0, -1}, {0, 1}}}, GameState::Win}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The old gate's wall, shut again as the old board goes, must not linger on the new one.
+TEST_F(Maze, AGateOpenedOnABoardThatIsRebuiltIsShutOnTheNewOneAndOpensThere) {
+  const auto gate = [] { return PieceOf("gate_1").Get<GamePlay::Elements::GameElement::GateElement>()->gate; };
+  const Strokes openAndGoThrough{{{0, -1}, {-1, -1}}, {{-1, -1}, {0, -1}, {0, 1}}};
+  PlayMaze(MazeBoard::FromPicture({".H.", "#G#", "gP."}));
+  Stroke(openAndGoThrough[0]);
+  ASSERT_FALSE(gate()->IsShown()) << "the button opened it";
+  Rebuild();
+  Wait(0.1);
+  EXPECT_TRUE(gate()->IsShown());
+  for (const auto& stroke : openAndGoThrough) Stroke(stroke);
+  EXPECT_EQ(Outcome(), GameState::Win);
+  EXPECT_FALSE(Logged("[error]"));
+}
 
 TEST_F(Maze, ALineStopsAtAWallAndGoesOnFromItsLastPoint) {
   PlayMaze(MazeBoard::FromPicture({".H.", ".#.", ".P."}));
@@ -205,6 +221,33 @@ INSTANTIATE_TEST_SUITE_P(EveryDirection, Guns,
                          ::testing::Values(GunCase{"gun_top", {0, 1}}, GunCase{"gun_down", {0, -1}},
                                            GunCase{"gun_left", {-1, 0}}, GunCase{"gun_right", {1, 0}}),
                          [](const auto& info) { return std::string(info.param.id); });
+
+// The shot crosses the board in under a second and hides at the hedge; the walker stands out of its way. Each look
+// comes a tenth of a second after a shot is due.
+TEST_F(Maze, AGunFiresAtOnceAndEveryFiveSecondsAndAfreshEachTimeItIsShown) {
+  MazeBoard board = MazeBoard::FromPicture({".....", ".....", ".....", ".....", "....."});
+  board.pieces = {{"gun_right", {0, 0}}, {"player", {-2, 2.3f}}};
+  PlayMaze(board);
+  SceneObject& gun = PieceOf("gun_right");
+  SceneObject& shot = *gun.Find("Projectile");
+  const Vec2 muzzle = gun.Find("SpawnPoint")->Position();
+  const auto firedJustNow = [&] { return shot.IsShown() && glm::length(shot.Position() - muzzle) < 0.5f; };
+  for (int shown = 0; shown < 2; ++shown) {
+    EXPECT_TRUE(firedJustNow()) << "at once, " << shown;
+    for (int reload = 0; reload < 2; ++reload) {
+      Wait(4.4);
+      EXPECT_FALSE(shot.IsShown()) << "hidden at the hedge until the next shot, " << shown;
+      Wait(0.6);
+      EXPECT_TRUE(firedJustNow()) << "five seconds later, " << shown;
+    }
+    Wait(1);
+    gun.SetActive(false);
+    Wait(8);
+    gun.SetActive(true);
+    Wait(0.1);
+  }
+  EXPECT_EQ(State(), GameState::OnPlay);
+}
 
 TEST_F(Maze, ALineErasedUnderTheFingerWhenTheLevelIsLostStaysErased) {
   PlayMaze(MazeBoard::FromPicture({"..#..", "..#..", ">.P..", ".....", "....."}));

@@ -34,6 +34,7 @@ void Player::OnStart() {
 }
 
 void Player::OnDestroy() {
+  MovePath.Kill();
   if (Managers::Audio::AudioManager::HasInstance()) StopWalkingSounds();
   Bus().RemoveObserver(Topic::GameDoneSignal, {this, &Player::GameDoneAction});
 }
@@ -104,6 +105,7 @@ void Player::GameDoneAction() {
     animHelper->Object().SetActive(false);
   }
   Vibrate(kGameDoneVibration);
+  MovePath.Kill();
   if (IsLost()) {
     StopPlayer();
     animHelper->ShowAnim(Anim::LoseAnimName, true);

@@ -5,6 +5,7 @@
 
 #include "Scripts/Utils/AnimHelper.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tween.h"
 
 namespace Gameplay::DrawMechanic {
 class DrawLine;
@@ -25,6 +26,8 @@ class Player : public engine::Component {
   engine::Ref<engine::ParticleSystem> fireWorkFx;
   /// It has been given its line, and can't be picked up.
   bool IsTargeting = false;
+  /// The path tween of a character that walks its line by tween. It stops where it is when the game ends or it goes.
+  engine::Tween MovePath;
 
   /// Sets off along the points, of which there is at least one. `toilet` is where they lead, or null.
   virtual void MoveToLine(std::span<const engine::Vec2> listPoint, Toilet::Toilet* toilet);

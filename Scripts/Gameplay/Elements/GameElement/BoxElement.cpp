@@ -20,6 +20,12 @@ Vec2 AwayFrom(Vec2 toWalker) {
 
 }  // namespace
 
+void BoxElement::OnStart() {
+  isPushed_ = false;
+  Freeze();
+  isMove_ = true;
+}
+
 void BoxElement::Execute(SceneObject& obj) {
   obj.Get<Character::Player::Player>()->StopPlayer();
   Bus().Notify(Topic::PlayerHitRockSignal);
@@ -32,12 +38,12 @@ void BoxElement::Execute(SceneObject& obj) {
 }
 
 void BoxElement::OnCollisionEnter(Collider& other) {
-  if (other.Object().tag == kPlayerTag) return;
-  isMove_ = false;
+  if (other.Object().tag == kPlayerTag || !isMove_) return;
   Freeze();
 }
 
 void BoxElement::Freeze() {
+  isMove_ = false;
   boxRb->velocity = Vec2(0);
   boxRb->frozen = Rigidbody::kFreezeAll;
 }

@@ -20,14 +20,16 @@ class BoxElement : public Gameplay::Elements::BoardElement {
   void Execute(engine::SceneObject& obj) override;
 
  protected:
-  void OnStart() override { Freeze(); }
+  void OnStart() override;
   void OnCollisionEnter(engine::Collider& other) override;
 
  private:
   void Freeze();
 
-  /// It has not met anything yet.
-  bool isMove_ = true;
+  /// Free to slide: from its start-up until it meets something.
+  bool isMove_ = false;
+  /// Cleared at start-up; no rule of the box reads it.
+  bool isPushed_ = false;
 };
 
 }  // namespace GamePlay::Elements::GameElement

@@ -11,7 +11,11 @@ void GateElement::OnStart() {
   Bus().AddObserver(Topic::SetGateMoveSignal, {this, &GateElement::SetGateMove});
 }
 
-void GateElement::OnDestroy() { Bus().RemoveObserver(Topic::SetGateMoveSignal, {this, &GateElement::SetGateMove}); }
+// The gate goes back to how its template made it, shut, for whatever outlives the element.
+void GateElement::OnDestroy() {
+  Bus().RemoveObserver(Topic::SetGateMoveSignal, {this, &GateElement::SetGateMove});
+  gate->SetActive(true);
+}
 
 void GateElement::SetGateMove(const Signals::SetGateMoveSignal& data) {
   if (data.Value == gateID) gate->SetActive(false);

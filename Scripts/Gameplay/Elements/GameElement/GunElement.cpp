@@ -27,8 +27,18 @@ Vec2 ToVector(ShootDirection direction) {
   throw std::out_of_range("unknown shoot direction");
 }
 
+void GunElement::OnShow() {
+  isReady_ = true;
+  StartRoutine(KeepShooting());
+}
+
+void GunElement::OnHide() {
+  isReady_ = false;
+  StopAllRoutines();
+}
+
 Routine GunElement::KeepShooting() {
-  while (true) {
+  while (isReady_) {
     Shoot();
     co_await Seconds(kReloadSeconds);
   }

@@ -18,11 +18,15 @@ class GunElement : public engine::Component {
   engine::Ref<engine::SceneObject> bulletObj;
 
  protected:
-  void OnShow() override { StartRoutine(KeepShooting()); }
+  void OnShow() override;
+  void OnHide() override;
 
  private:
   engine::Routine KeepShooting();
   void Shoot();
+
+  /// Shown, and so firing.
+  bool isReady_ = false;
 };
 
 }  // namespace GamePlay::Elements::GameElement

@@ -14,7 +14,7 @@ void Monster::OnStart() {
 }
 
 void Monster::OnDestroy() {
-  movePath_.Kill();
+  MovePath.Kill();
   if (Managers::Audio::AudioManager::HasInstance()) Sounds().StopSFXByName(Sfx::FootStep);
   Bus().RemoveObserver(Topic::GameDoneSignal, {this, &Monster::GameDoneAction});
 }
@@ -24,10 +24,10 @@ void Monster::MoveToLine(std::span<const Vec2> listPoint, Character::Toilet::Toi
   if (currentDoor_ && !currentDoor_->Accepts(monsterColor)) State().CurrentGameState = GameState::Lose;
   TakePoints(listPoint);
   const auto turn = [this](int waypoint) { TurnTowards(waypoint); };
-  movePath_ = TweenPath(Object(), {listPoint.begin(), listPoint.end()}, Tuning().TimeMoveToTarget, turn)
-                  .SetEase(Ease::Linear)
-                  .OnStart([this] { animHelper->ShowAnim(Anim::MoveAnimName, true); })
-                  .OnComplete([this] { OnMoveToDoorComplete(); });
+  MovePath = TweenPath(Object(), {listPoint.begin(), listPoint.end()}, Tuning().TimeMoveToTarget, turn)
+                 .SetEase(Ease::Linear)
+                 .OnStart([this] { animHelper->ShowAnim(Anim::MoveAnimName, true); })
+                 .OnComplete([this] { OnMoveToDoorComplete(); });
 }
 
 void Monster::OnMoveToDoorComplete() {
@@ -44,7 +44,7 @@ void Monster::OnMoveToDoorComplete() {
 void Monster::GameDoneAction(const Signals::LoseByWhatSignal* wrongDoor) {
   Vibrate(kGameDoneVibration);
   Sounds().StopSFXByName(Sfx::FootStep);
-  movePath_.Kill();
+  MovePath.Kill();
   animHelper->ShowAnim(IsLost() ? Anim::LoseAnimName : Anim::VictoryAnimName, true);
   if (IsLost() && wrongDoor && currentDoor_) StandBesideDoor();
 }

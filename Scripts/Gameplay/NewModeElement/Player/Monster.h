@@ -3,7 +3,6 @@
 #include "Scripts/Gameplay/Character/Player/Player.h"
 #include "Scripts/Gameplay/NewModeElement/Target/Door.h"
 #include "Scripts/Signals/Signals.h"
-#include "engine/tween/Tween.h"
 
 namespace Gameplay::NewModeElement::Player {
 
@@ -29,7 +28,6 @@ class Monster : public Character::Player::Player {
   void StandBesideDoor();
 
   engine::Ref<Target::Door> currentDoor_;
-  engine::Tween movePath_;
 };
 
 }  // namespace Gameplay::NewModeElement::Player
