@@ -11,10 +11,11 @@ void GateElement::OnStart() {
   Bus().AddObserver(Topic::SetGateMoveSignal, {this, &GateElement::SetGateMove});
 }
 
-// The gate goes back to how its template made it, shut, for whatever outlives the element.
+// The gate goes back to how its template made it, shut, for whatever outlives the element; when the whole tree goes
+// it may have gone first.
 void GateElement::OnDestroy() {
   Bus().RemoveObserver(Topic::SetGateMoveSignal, {this, &GateElement::SetGateMove});
-  gate->SetActive(true);
+  if (gate) gate->SetActive(true);
 }
 
 void GateElement::SetGateMove(const Signals::SetGateMoveSignal& data) {
