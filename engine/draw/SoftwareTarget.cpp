@@ -314,9 +314,32 @@ void SoftwareTarget::DrawUpright(const Bitmap& bitmap, const Quad& quad, const P
     return rows_[y & 1].pixels.data();
   };
 
+  const auto rowAt = [&](int y) { return Between(toSource.y.y * y + toSource.origin.y, bitmap.Height()); };
+  const Between topRow = rowAt(box.top);
+  const Between bottomRow = rowAt(box.bottom - 1);
+  if (pixelForPixel && std::abs(toSource.y.y - 1) < 1e-4f && topRow.share == 0 && bottomRow.share == 0 &&
+      bottomRow.first - topRow.first == box.Height() - 1) {
+    // Row for row too, as most parts are drawn: each frame row has a bitmap row of its own and nothing to filter.
+    const auto rows = [&](auto blendRow) {
+      for (int i = 0; i < box.Height(); ++i) blendRow(frame_.Row(box.top + i) + box.left, sourceRow(topRow.first + i));
+    };
+    const Rgba* end = FrameEnd();
+    const Rgba tint = quad.tint;
+    const auto loaded = [](const Rgba* from) { return [=](int i) { return Load(from + i); }; };
+    if (bitmap.IsOpaque() && tint == kWhite) {
+      rows([&](Rgba* to, const Rgba* from) { std::copy_n(from, count, to); });
+    } else if (bitmap.IsOpaque()) {
+      rows([&](Rgba* to, const Rgba* from) { BlendOpaqueTinted(to, count, end, tint, loaded(from)); });
+    } else if (tint == kWhite) {
+      rows([&](Rgba* to, const Rgba* from) { Blend(to, count, end, loaded(from)); });
+    } else {
+      rows([&](Rgba* to, const Rgba* from) { BlendTinted(to, count, end, tint, loaded(from)); });
+    }
+    return;
+  }
   for (int y = box.top; y < box.bottom; ++y) {
     Rgba* to = frame_.Row(y) + box.left;
-    const Between row(toSource.y.y * y + toSource.origin.y, bitmap.Height());
+    const Between row = rowAt(y);
     const Rgba* upper = sourceRow(row.first);
     const Rgba* lower = row.share != 0 ? sourceRow(row.second) : upper;
     // Between two rows alike, as along the sides of a nine-slice, there is nothing to mix.
