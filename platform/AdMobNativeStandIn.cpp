@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "platform/AdMobStandIn.h"
@@ -96,15 +98,23 @@ class TestNativeAdLoader : public NativeAdLoader, public std::enable_shared_from
 
   std::string GetAdUnitId() const override { return unitId_; }
 
+  /// A loader that nobody holds any longer hears nothing, neither the answer to its request nor its adverts.
   void LoadAd() override {
     EventThread& thread = client_.Thread();
     if (const auto error = client_.TakeRequest(unitId_)) {
-      return thread.Post([self = shared_from_this(), error] { self->onAdFailedToLoad.Raise(*error); },
-                         client_.loadSeconds);
+      return thread.Post(
+          [loader = weak_from_this(), error] {
+            if (const auto self = loader.lock()) self->onAdFailedToLoad.Raise(*error);
+          },
+          client_.loadSeconds);
     }
     const auto reporting = std::make_shared<Reporting>(Reporting{.loader = weak_from_this(), .thread = &thread});
     const auto advert = std::make_shared<TestNativeAd>(client_, reporting);
-    thread.Post([self = shared_from_this(), advert] { self->onNativeAdLoaded.Raise(advert); }, client_.loadSeconds);
+    thread.Post(
+        [loader = weak_from_this(), advert] {
+          if (const auto self = loader.lock()) self->onNativeAdLoaded.Raise(advert);
+        },
+        client_.loadSeconds);
   }
 
  private:
@@ -115,7 +125,14 @@ class TestNativeAdLoader : public NativeAdLoader, public std::enable_shared_from
 }  // namespace
 
 std::shared_ptr<NativeAdLoader> AdMobStandIn::CreateNativeAdLoader(const std::string& unitId) {
-  return std::make_shared<TestNativeAdLoader>(*this, unitId);
+  const auto loader = std::make_shared<TestNativeAdLoader>(*this, unitId);
+  std::erase_if(nativeLoaders_, [](const auto& held) { return held.expired(); });
+  nativeLoaders_.push_back(loader);
+  return loader;
+}
+
+int AdMobStandIn::HeldNativeLoaders() const {
+  return static_cast<int>(std::ranges::count_if(nativeLoaders_, [](const auto& held) { return !held.expired(); }));
 }
 
 }  // namespace platform

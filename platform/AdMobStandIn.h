@@ -60,9 +60,12 @@ class AdMobStandIn : public AdMob {
   /// Counts a load request of any format, and gives the reason if it is going to fail.
   std::optional<AdError> TakeRequest(const std::string& unitId);
   EventThread& Thread() { return thread_; }
+  /// How many of the native loaders it made are still held by someone.
+  int HeldNativeLoaders() const;
 
  private:
   EventThread thread_;
+  std::vector<std::weak_ptr<NativeAdLoader>> nativeLoaders_;
 };
 
 }  // namespace platform

@@ -153,6 +153,16 @@ TEST_F(NativeAds, StatesAndEventsOfAUnit) {
        {},
        {OnLoaded}},
       {"hiding reports nothing", {}, [](NativeAds&) { Bridge().HideAd(AD_TYPE::Native, 0); }, {}, {}},
+      {"a request overtaken by another is still answered",
+       {},
+       [](NativeAds&) {
+         AdMob().noFill = true;
+         Bridge().LoadAd(AD_TYPE::Native, 0);
+         Bridge().LoadAd(AD_TYPE::Native, 0);
+         Wait(0.5);
+       },
+       {},
+       {OnLoadFailed, OnLoadFailed}},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -163,6 +173,45 @@ TEST_F(NativeAds, StatesAndEventsOfAUnit) {
     row.act(*this);
     EXPECT_EQ(states, row.states);
     EXPECT_EQ(events, row.events);
+  }
+}
+
+// A shown advert reports through the loader that brought it, which outlives the requests that follow until the view
+// shows another advert.
+TEST_F(NativeAds, AShownAdvertGoesOnReportingWhileTheUnitLoadsAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(platform::AdMobStandIn&)> spoil;
+    int heldLoaders;  // the shown advert's, and the current one's, and the stored advert's where it is another
+  };
+  const Case cases[] = {
+      {"no fill", [](auto& admob) { admob.noFill = true; }, 2},
+      {"a new advert whose icon is refused", [](auto& admob) { admob.refusedRegistrations = {"icon"}; }, 3},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Start();
+    Bridge().ShowAd(AD_TYPE::Native, 0, Recorder());
+    Wait(0.5);
+    View().Show(MakeHost(), 0, 0, 0, 1, 1);
+    Frames(2);
+    const SceneObject& headline = View().headLine->Object();
+    ClickOn(headline);
+    row.spoil(AdMob());
+    Bridge().LoadAd(AD_TYPE::Native, 0);
+    Wait(1);
+    ClickOn(headline);
+    EXPECT_EQ(states, (States{PreOpen, Open, Click, Click}));
+    EXPECT_EQ(std::ranges::count(events, OnClick), 2);
+    EXPECT_EQ(AdMob().HeldNativeLoaders(), row.heldLoaders);
+
+    // Once a new advert is on the view, the old loaders go, and the view reports to the new one.
+    AdMob().noFill = false;
+    AdMob().refusedRegistrations.clear();
+    Wait(3);
+    EXPECT_EQ(AdMob().HeldNativeLoaders(), 1);
+    ClickOn(headline);
+    EXPECT_EQ(std::ranges::count(events, OnClick), 3);
   }
 }
 

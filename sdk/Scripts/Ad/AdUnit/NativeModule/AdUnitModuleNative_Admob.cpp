@@ -1,5 +1,7 @@
 #include "sdk/Scripts/Ad/AdUnit/NativeModule/AdUnitModuleNative_Admob.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneTree.h"
 #include "sdk/Lib/OnMainThread.h"
 #include "sdk/Lib/SdkLog.h"
@@ -54,13 +56,15 @@ void AdUnitModuleNative_Admob::Load(int ID) { _nativeADLoader[ID] = RequestNativ
 
 AdUnitModuleNative_Admob::Loader AdUnitModuleNative_Admob::RequestNativeAd(const std::string& AdID) {
   const Loader loader = App().Service<AdMob>().CreateNativeAdLoader(AdID);
+  _heldLoaders.push_back({.loader = loader});
   // The loader owns its handlers, so they must not own it in turn.
   const std::weak_ptr<NativeAdLoader> sender = loader;
   loader->onNativeAdLoaded.Add(OnMainThread(this, [sender, AdID](AdUnitModuleNative_Admob& unit, auto advert) {
     unit.HandleNativeAdLoaded(sender.lock(), AdID, std::move(advert));
   }));
-  loader->onAdFailedToLoad.Add(OnMainThread(
-      this, [AdID](AdUnitModuleNative_Admob& unit, const AdError& error) { unit.HandleAdFailedToLoad(AdID, error); }));
+  loader->onAdFailedToLoad.Add(OnMainThread(this, [sender, AdID](AdUnitModuleNative_Admob& unit, const AdError& error) {
+    unit.HandleAdFailedToLoad(sender.lock(), AdID, error);
+  }));
   loader->onNativeAdImpression.Add(OnMainThread(this, &AdUnitModuleNative_Admob::HandleNativeAdImpression));
   loader->onNativeAdClicked.Add(
       OnMainThread(this, [AdID](AdUnitModuleNative_Admob& unit) { unit.AdLoader_OnNativeAdClicked(AdID); }));
@@ -86,12 +90,17 @@ void AdUnitModuleNative_Admob::HandleNativeAdLoaded(const Loader& sender, const 
                                                     std::shared_ptr<NativeAd> ad) {
   SdkLog::Info("===> Native ad loaded.");
   const int k = getID(sender);
-  if (k < 0) return SdkLog::Error("===> HandleAdLoaded cant find ID _{}_ from sender", senderId);
+  if (k < 0) {
+    Answered(sender, nullptr);
+    return SdkLog::Error("===> HandleAdLoaded cant find ID _{}_ from sender", senderId);
+  }
   const std::string storedId = _nativeADLoader.at(k)->GetAdUnitId();
   if (storedId != _unitIDs().at(k)) {
+    Answered(sender, nullptr);
     return SdkLog::Error("===> adloaderID {} doesnt == senderID {}", storedId, senderId);
   }
-  _nativeAds[k] = std::move(ad);
+  _nativeAds[k] = ad;
+  Answered(sender, std::move(ad));
   RaiseEvent(AdUnitEvent::OnLoaded, {k, {}, ToDatum(_placement)});
   if (CreateNativeAd(k)) {
     SdkLog::Info("===> Native {} create object success!.", senderId);
@@ -106,9 +115,14 @@ bool AdUnitModuleNative_Admob::CreateNativeAd(int adNativeID) {
   if (!_nativeobjects[adNativeID] && !MakeView(adNativeID, TemplateOf(adNativeID), false)) return false;
   AdNativeObject_UI& view = *_nativeobjects.at(adNativeID);
   NativeAd& advert = *_nativeAds.at(adNativeID);
+  const Loader reportsTo = LoaderOfAdvert(adNativeID);
   // Each step registers the object that shows an asset; an asset that is absent has no object, and passes.
-  const auto registered = [](SceneObject* object, auto registration, const char* error) {
-    if (!object || registration(*object)) return true;
+  const auto registered = [this, &reportsTo](SceneObject* object, auto registration, const char* error) {
+    if (!object) return true;
+    if (registration(*object)) {
+      Registered(*object, reportsTo);
+      return true;
+    }
     SdkLog::Error("===> Native Ad register {}", error);
     return false;
   };
@@ -117,7 +131,9 @@ bool AdUnitModuleNative_Admob::CreateNativeAd(int adNativeID) {
   };
 
   if (const auto images = advert.GetImageTextures(); !images.empty()) {
-    advert.RegisterImageGameObjects(view.setAdBG(images));
+    const std::vector<SceneObject*> cells = view.setAdBG(images);
+    advert.RegisterImageGameObjects(cells);
+    for (SceneObject* cell : cells) Registered(*cell, reportsTo);
   }
   if (!registered(view.SetIconTexture(advert.GetIconTexture()), with(&NativeAd::RegisterIconImageGameObject),
                   "adIcon error <====") ||
@@ -153,18 +169,48 @@ const DictNativeObject& AdUnitModuleNative_Admob::CreateNativeAd(int adNativeID,
   return _nativeobjects;
 }
 
-void AdUnitModuleNative_Admob::HandleAdFailedToLoad(const std::string& senderId, const AdError& error) {
+void AdUnitModuleNative_Admob::HandleAdFailedToLoad(const Loader& sender, const std::string& senderId,
+                                                    const AdError& error) {
   SdkLog::Error("===> NativeAd load Fail! error: {}", error.message);
+  Answered(sender, nullptr);
   const int k = IndexOf(senderId);
   if (k < 0) return SdkLog::Error("===> HandleAdFailedToLoad cant find ID _{}_ from sender", senderId);
-  RaiseEvent(AdUnitEvent::OnLoadFailed, senderId, error.message);
   // The count of failures is never reset, so a unit that has failed six times waits the longest from then on.
-  RetryLoad(senderId);
+  const float wait = CountFailedLoad(senderId);
+  RaiseEvent(AdUnitEvent::OnLoadFailed, senderId, error.message);
+  StartRoutine(waitReloadAd(wait, [this, k] { Load(k); }));
 }
 
-Routine AdUnitModuleNative_Admob::waitReloadAd(float delay, int ID) {
+Routine AdUnitModuleNative_Admob::waitReloadAd(float delay, std::function<void()> callback) {
   co_await Seconds(delay);
-  Load(ID);
+  if (callback) callback();
+}
+
+void AdUnitModuleNative_Admob::Answered(const Loader& loader, std::shared_ptr<NativeAd> advert) {
+  const auto held = std::ranges::find(_heldLoaders, loader, &HeldLoader::loader);
+  if (held != _heldLoaders.end()) {
+    held->answered = true;
+    held->advert = std::move(advert);
+  }
+  ReleaseUnheardLoaders();
+}
+
+AdUnitModuleNative_Admob::Loader AdUnitModuleNative_Admob::LoaderOfAdvert(int ID) const {
+  const auto held = std::ranges::find(_heldLoaders, _nativeAds.at(ID), &HeldLoader::advert);
+  return held != _heldLoaders.end() ? held->loader : nullptr;
+}
+
+void AdUnitModuleNative_Admob::Registered(SceneObject& object, Loader loader) {
+  std::erase_if(_registeredObjects, [&object](const auto& entry) { return entry.first.Get() == &object; });
+  _registeredObjects.emplace_back(object, std::move(loader));
+}
+
+void AdUnitModuleNative_Admob::ReleaseUnheardLoaders() {
+  const auto stored = [this](const std::shared_ptr<NativeAd>& advert) {
+    return advert && std::ranges::any_of(_nativeAds, [&advert](const auto& entry) { return entry.second == advert; });
+  };
+  std::erase_if(_heldLoaders, [&stored](const HeldLoader& held) { return held.answered && !stored(held.advert); });
+  std::erase_if(_registeredObjects, [](const auto& entry) { return !entry.first; });
 }
 
 void AdUnitModuleNative_Admob::HandleNativeAdImpression() { SdkLog::Info("===> Handle ad native impression! "); }
