@@ -238,6 +238,33 @@ TEST_F(NativeAds, OnlyAdMobUnitsGetViewsAndLoads) {
   EXPECT_FALSE(Bridge().IsAdLoaded(AD_TYPE::Native, 1));
 }
 
+// A unit whose own template makes no view is left out, and the other units go on.
+TEST_F(NativeAds, ATemplateThatMakesNoViewLeavesItsUnitOut) {
+  for (const char* prefab : {"AD/NoSuchTemplate", "AD/Plain"}) {
+    SCOPED_TRACE(prefab);
+    Json settings;
+    settings["adUnits"]["Native"]["AdUnitDatas"] = {{{"network", "Admob"}, {"UnitId", Id(0)}, {"Prefab", prefab}},
+                                                    {{"network", "Admob"}, {"UnitId", Id(1)}}};
+    assets.Write("ZIRK_Data.json", settings.dump());
+    SdkRun::Prepare();
+    Tree().Register("AD/AdNative", BuildTestView);
+    Tree().Register("AD/Plain", [](SceneObject& object) { object.AddChild("picture").Add<Image>(); });
+    Boot();
+    Listen();
+    EXPECT_TRUE(Logged(fmt::format("===> Native 0 has no view: {} makes none <===", prefab)));
+    EXPECT_FALSE(Views().contains(0));
+    EXPECT_EQ(AdMob().requests[Id(0)], 0);
+    EXPECT_FALSE(View(1).Object().Parent()->Find("Plain")) << "what the template made is gone";
+
+    Bridge().ShowAd(MakeHost(), 0, "Shop");
+    Bridge().ShowAd(AD_TYPE::Native, 0, Recorder());
+    Bridge().ShowAd(AD_TYPE::Native, 1, Recorder());
+    Wait(0.5);
+    EXPECT_EQ(states, (States{PreOpen, Open, None}));
+    EXPECT_TRUE(View(1).Object().ActiveSelf());
+  }
+}
+
 TEST_F(NativeAds, TheViewShowsTheAssetsAndRegistersThem) {
   Prepare();
   AdMob().nativeAssets.images = {"AD/poster", "AD/icon", "AD/poster"};

@@ -40,7 +40,9 @@ std::string AdUnitModuleNative_Admob::TemplateOf(int ID) const {
 }
 
 bool AdUnitModuleNative_Admob::MakeView(int ID, const std::string& viewTemplate, bool replace) {
-  if (!replace && _nativeobjects[ID]) return true;
+  if (const auto found = _nativeobjects.find(ID); !replace && found != _nativeobjects.end() && found->second) {
+    return true;
+  }
   const Ref<SceneObject> instance = Tree().Instantiate(viewTemplate, {.parent = &Object()});
   auto* view = instance ? instance->Get<AdNativeObject_UI>() : nullptr;
   if (!view) {
