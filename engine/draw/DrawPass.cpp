@@ -26,7 +26,7 @@ void DrawPass::Draw(Painter& painter) {
   });
   for (const CanvasItem& item : canvases_) {
     const SceneObject& sheet = item.canvas->Object();
-    DrawWidgets(sheet, {Canvas::WorldToScreen() * sheet.ToWorld(), sheet.tint}, painter);
+    DrawWidgets(sheet, {Canvas::WorldToScreen(item.canvas->ReferenceSize()) * sheet.ToWorld(), sheet.tint}, painter);
   }
 }
 

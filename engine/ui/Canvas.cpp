@@ -5,22 +5,28 @@
 
 namespace engine {
 
-Canvas& Canvas::AddTo(SceneObject& object, int sortOrder, RenderMode mode) {
-  object.SetSize(App().GetScreen().Size() / PixelsPerUnit());
+Canvas& Canvas::AddTo(SceneObject& object, int sortOrder, RenderMode mode, Vec2 referenceSize) {
+  object.SetSize(App().GetScreen().Size() / PixelsPerUnit(referenceSize));
   auto& canvas = object.Add<Canvas>();
   canvas.sortOrder = sortOrder;
   canvas.renderMode = mode;
+  canvas.referenceSize_ = referenceSize;
   return canvas;
 }
 
-float Canvas::PixelsPerUnit() {
-  const Vec2 fit = App().GetScreen().Size() / kReferenceSize;
+float Canvas::PixelsPerUnit(Vec2 referenceSize) {
+  const Vec2 fit = App().GetScreen().Size() / referenceSize;
   return glm::min(fit.x, fit.y);
 }
 
-Affine Canvas::WorldToScreen() {
-  const float scale = PixelsPerUnit();
+Affine Canvas::WorldToScreen(Vec2 referenceSize) {
+  const float scale = PixelsPerUnit(referenceSize);
   return {{scale, 0}, {0, -scale}, App().GetScreen().Size() / 2.f};
+}
+
+Vec2 Canvas::ReferenceSizeOf(const SceneObject& object) {
+  const auto* canvas = object.GetInParents<Canvas>();
+  return canvas ? canvas->referenceSize_ : kReferenceSize;
 }
 
 namespace {

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-Rect Widget::ScreenRect() const { return (Canvas::WorldToScreen() * Object().ToWorld()).Bounds(Object().LocalRect()); }
+Rect Widget::ScreenRect() const {
+  const Affine toScreen = Canvas::WorldToScreen(Canvas::ReferenceSizeOf(Object())) * Object().ToWorld();
+  return toScreen.Bounds(Object().LocalRect());
+}
 
 void ColorRect::Draw(Painter& painter, const Pen& pen) const {
   if (pen.tint.a > 0) painter.FillRect(Object().LocalRect(), pen);

@@ -16,14 +16,15 @@ namespace {
 
 using namespace engine;
 
+/// In the units of the ad bridge's top canvas, which on a phone are near half a pixel.
 void BuildNoAdNotice(SceneObject& notice) {
-  notice.SetSize({860, 170}).Add<Image>("UI/pill", Vec2(46));
+  notice.SetSize({1530, 300}).Add<Image>("UI/pill", Vec2(82));
   notice.Add<ZIRK::NoAdPopUp>();
-  SceneObject& icon = notice.AddChild("Icon", Vec2(-335, 8)).SetSize({104, 104});
+  SceneObject& icon = notice.AddChild("Icon", Vec2(-595, 14)).SetSize({185, 185});
   icon.Add<Image>("UI/Icons/ad");
-  notice.AddChild("noAdTxt", Vec2(60, 8))
-      .SetSize({640, 110})
-      .Add<Text>("No advert is ready yet", TextStyle{.size = 62, .color = Color::Hex(0x4a2c2a)});
+  notice.AddChild("noAdTxt", Vec2(105, 14))
+      .SetSize({1140, 195})
+      .Add<Text>("No advert is ready yet", TextStyle{.size = 110, .color = Color::Hex(0x4a2c2a)});
 }
 
 constexpr Vec2 kCardCorner{48, 48};

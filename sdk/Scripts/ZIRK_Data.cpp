@@ -101,6 +101,7 @@ ZIRK_Data LoadPackaged() {
     if (const auto json = LoadJson(kResource)) {
       ZIRK_Data data;
       Reader::Read(*json, data);
+      data.packagedRemoteDatas = data.FirebaseRemoteDatas;
       return data;
     }
   } catch (const std::exception& error) {

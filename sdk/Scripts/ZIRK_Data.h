@@ -66,6 +66,8 @@ struct ZIRK_Data {
   /// The device that the consent platform takes to be in the EEA wherever it is.
   std::string ConsentTestDeviceId;
 
+  /// `FirebaseRemoteDatas` as the asset has it, which no fetch changes. It is not a member of the asset.
+  DictRemoteData packagedRemoteDatas;
   /// The asset could not be read. The record is then a fresh one, and every advert is refused.
   bool isMissing = false;
 

@@ -163,18 +163,43 @@ TEST_P(MutatedInputs, TheGamePlaysOnAndNamesAFileItCanNotRead) {
 
 using RemoteValues = testing_support::Game;
 
-TEST_F(RemoteValues, OfTheWrongKindAreLoggedAndTheGamesDefaultsStandIn) {
-  data.Write("remote_config.json",
-             R"({"show_normal_banner":"maybe","collap_1_ad_on_off":"[]","notification_capping_time":"soon"})");
-  Launch();
-  Wait(12);
-  const auto buttons = Buttons();
-  EXPECT_EQ(std::ranges::count(buttons, "test-banner/banner", &Target::name), 1) << "the banner shows by default";
-  EXPECT_TRUE(
-      Logged(R"(The remote value show_normal_banner can't be used (ConfigValue 'maybe' is not a boolean value);)"
-             R"( it reads as "true")"));
-  EXPECT_TRUE(Logged("The remote value collap_1_ad_on_off can't be used"));
-  EXPECT_FALSE(Logged(kEscaped));
+TEST_F(RemoteValues, OfTheWrongKindGiveWayToThePackagedDefaultsAndAreToldOfOnceARun) {
+  Json settings = ParseJson(ReadFile(app::ShippedAssets() + "/ZIRK_Data.json").value());
+  settings["FirebaseRemoteDatas"]["show_normal_banner"] = "false";
+  settings["FirebaseRemoteDatas"]["notification_capping_time"] = "6";
+  settings["FirebaseRemoteDatas"]["collap_1_ad_on_off"] = "sometimes";
+  assets.Write("ZIRK_Data.json", DumpJson(settings));
+  data.Write("remote_config.json", R"({"show_normal_banner":"maybe","notification_capping_time":"soon"})");
+  const auto timesTold = [&](const std::string& key) {
+    const std::string log = data.Read("game.log");
+    const std::string line = "The remote value " + key + " can't be used";
+    int count = 0;
+    for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    return count;
+  };
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    data.Write("notifications.json", "[]");
+    Launch();
+    Wait(8);
+    // A returning player meets the app-open advert first.
+    Execute("tap Advert/close");
+    Wait(4);
+    const auto buttons = Buttons();
+    EXPECT_EQ(std::ranges::count(buttons, "test-banner/banner", &Target::name), 0) << "the package hides the banner";
+    const Json reminders = ParseJson(data.Read("notifications.json"));
+    ASSERT_EQ(reminders.size(), 30u);
+    const auto at = [&](int reminder) { return *DateTime::Parse(reminders[reminder]["fireTime"].get<std::string>()); };
+    EXPECT_EQ(at(29) - at(0), 29 * 6 * 3600.0) << "six hours apart";
+    EXPECT_EQ(timesTold("notification_capping_time"), 1) << "for thirty reminders";
+    EXPECT_TRUE(
+        Logged(R"(The remote value show_normal_banner can't be used (ConfigValue 'maybe' is not a boolean value);)"
+               R"( it reads as "false")"));
+    EXPECT_TRUE(Logged(R"(The remote value collap_1_ad_on_off can't be used (ConfigValue 'sometimes' is not a boolean)"
+                       R"( value); it reads as "0")"))
+        << "a default of the wrong kind can't stand in";
+    EXPECT_FALSE(Logged(kEscaped));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, MutatedInputs, testing::ValuesIn(kInputs),

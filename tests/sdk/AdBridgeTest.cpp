@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "platform/AdvertOnScreen.h"
 #include "sdk/Scripts/Ad/InitModule/Init_.h"
 #include "sdk/Scripts/Ad/NoAdPopUp.h"
@@ -120,6 +121,10 @@ TEST_F(Adverts, AnUnreadyAdvertIsRefusedLaterAndTheNoticeFadesOnce) {
   EXPECT_EQ(Sent("ads_Reward_fail").dump(), R"([{"errormsg":"AD_not_ready","placement":"Shop"}])");
 
   const SceneObject& notice = *Tree().Root().Find("NoAd");
+  const Canvas& top = *notice.Parent()->Get<Canvas>();
+  EXPECT_EQ(top.ReferenceSize().x, 1920);
+  EXPECT_EQ(top.ReferenceSize().y, 1080);
+  EXPECT_EQ(top.renderMode, Canvas::RenderMode::ScreenSpaceOverlay);
   Bridge().ShowAd(Reward, 0, {}, true);
   EXPECT_NEAR(notice.tint.a, 0.3, 0.02);
   EXPECT_NEAR(notice.LocalPosition().y, 10, 0.3);

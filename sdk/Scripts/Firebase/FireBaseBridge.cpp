@@ -99,6 +99,12 @@ TovConfigValue FireBaseBridge::GetValueRemote(const std::string& key) {
   return {"0", ""};
 }
 
+std::optional<TovConfigValue> FireBaseBridge::GetDefaultValueRemote(const std::string& key) {
+  const DictRemoteData& defaults = ZIRK_Data::Shared().packagedRemoteDatas;
+  if (const auto found = defaults.find(key); found != defaults.end()) return TovConfigValue(found->second, key);
+  return std::nullopt;
+}
+
 void FireBaseBridge::OnInitDone(std::function<void()> callback) {
   PollUntil([self = Self(this)] { return self->isFetchDOne(); },
             [callback] { MainThreadJobQueue::wkr().AddJob(callback); });

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include "platform/Analytics.h"
 #include "platform/RemoteConfig.h"
@@ -23,6 +24,9 @@ class FireBaseBridge : public Singleton<FireBaseBridge> {
 
   /// The fetched value, or until then the packaged default. An unknown key is logged and reads as "0".
   static TovConfigValue GetValueRemote(const std::string& key);
+  /// The packaged default, which the fetch leaves as it is: what `GetValueRemote` gives before the fetch. None for a
+  /// key that the package lacks.
+  static std::optional<TovConfigValue> GetDefaultValueRemote(const std::string& key);
 
   /// Stays false for the run if the fetch fails.
   bool isFetchDOne() const { return _isFetchDone; }

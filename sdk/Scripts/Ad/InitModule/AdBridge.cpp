@@ -22,6 +22,8 @@ namespace {
 using namespace engine;
 
 constexpr int kNoticeSortOrder = 10000;
+/// The top canvas grows and shrinks with the screen as from a landscape screen of this size.
+constexpr Vec2 kTopCanvasReference{1920, 1080};
 constexpr int kDebuggerTaps = 5;
 
 bool IsFullScreen(AD_TYPE format) {
@@ -204,7 +206,7 @@ bool AdBridge::FindCanvas() {
   }
   if (!_topCanvas) {
     _topCanvas = Tree().Build("TopCanvas", [](SceneObject& canvas) {
-      Canvas::AddTo(canvas, kNoticeSortOrder, Canvas::RenderMode::ScreenSpaceOverlay);
+      Canvas::AddTo(canvas, kNoticeSortOrder, Canvas::RenderMode::ScreenSpaceOverlay, kTopCanvasReference);
     });
   }
   _noAdText->SetParent(*_topCanvas);
