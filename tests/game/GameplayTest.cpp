@@ -521,4 +521,27 @@ TEST_F(Parking, ABoardRebuiltTwiceInAFrameCountsEachMonsterOnce) {
   EXPECT_FALSE(Logged("[error]"));
 }
 
+// A bonus row short of cells, and tuning that makes a coin worthless.
+
+TEST_F(BadBoards, ABonusRowThatAsksForMoreCoinsThanItHasCellsPutsOneOnEachCellAndIsWonByEatingThem) {
+  const MazeBoard board = MazeBoard::FromPicture({"P..", "..."}, true);
+  std::vector<Vec2> cells;
+  for (const auto& cell : board.cells) cells.push_back(cell.position);
+  // Rows and columns: a column and three rows too many, then a grid that no loop over it would finish.
+  for (const char* size : {"100000,100000", "5,4"}) {
+    assets.Write("CSVData/MazeGameplayLevel.csv",
+                 testing_support::MazeTable(board.Cells().dump(), board.Elements().dump(), size, true, kMazeLevel));
+    StartMaze();
+    std::vector<Vec2> coins;
+    for (const SceneObject* coin : Pieces("Coin")) coins.push_back(coin->Position());
+    EXPECT_TRUE(std::ranges::is_permutation(coins, cells)) << size;
+    EXPECT_EQ(Data::CacheGameStateData::Instance().MaxCoinInBonusLevel, 6) << size;
+    EXPECT_TRUE(Logged(fmt::format("The bonus row of level {} is damaged", kMazeLevel))) << size;
+  }
+  Stroke({{-1, 0.5f}, {1, 0.5f}});
+  Draw({{1, 0.5f}, {1, -0.5f}, {-1, -0.5f}});
+  EXPECT_EQ(Outcome(), GameState::Win);
+  EXPECT_EQ(Data::CacheGameStateData::Instance().CacheArchivedCoin, 60);
+}
+
 }  // namespace

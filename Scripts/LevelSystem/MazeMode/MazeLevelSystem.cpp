@@ -1,6 +1,7 @@
 #include "Scripts/LevelSystem/MazeMode/MazeLevelSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Scripts/Data/Levels.h"
 #include "Scripts/Data/UserLocalData.h"
@@ -18,6 +19,19 @@ namespace {
 
 /// The walker's origin is at its feet.
 constexpr float kWalkerDrop = 0.3f;
+/// How far a cell may lie off a whole step from the first and still take a coin.
+constexpr float kOnGrid = 0.01f;
+
+/// Whether a cell that far from the first, rounded to `step`, is one of the grid's `size` steps. False for what is
+/// not a number.
+bool OnGrid(float offset, float step, float size) {
+  return std::abs(offset - step) <= kOnGrid && step >= 0 && step < size;
+}
+
+/// How many steps of the grid a size counts, as its loop would.
+double Steps(float size) { return size > 0 ? std::ceil(static_cast<double>(size)) : 0; }
+
+int CurrentLevel() { return Data::UserLocalData::Instance().CurrentLevel; }
 
 }  // namespace
 
@@ -39,7 +53,7 @@ void MazeLevelSystem::BuildLevel() {
   Bus().Notify(Topic::CameraResizeSignal,
                Signals::CameraResizeSignal{.LevelCellPerRow = static_cast<int>(level.LevelSize.x),
                                            .LevelCellPerCol = static_cast<int>(level.LevelSize.y)});
-  AddTutorial(fmt::format("Tutorial/Maze/Tutorial_Lv{0}", Data::UserLocalData::Instance().CurrentLevel));
+  AddTutorial(fmt::format("Tutorial/Maze/Tutorial_Lv{0}", CurrentLevel()));
 }
 
 void MazeLevelSystem::CreateCell(const CellData& cell) {
@@ -56,17 +70,32 @@ void MazeLevelSystem::CreateElement(const ElementData& element) {
   if (auto* teleport = object->Get<TeleportElement>()) State().TeleportGates.push_back(teleport);
 }
 
+// The coins go on the grid of `LevelSize` from the first cell, column by column, but only where the board has a cell:
+// a damaged row may ask for a grid far beyond its cells, so the cells are walked and never the grid.
 void MazeLevelSystem::FillWithCoins(const MazeModeLevelData& level) {
-  // A size beyond the board's cells is a damaged row, and might ask for coins without end.
-  if (level.CellData.empty() || level.LevelSize.x * level.LevelSize.y > static_cast<float>(level.CellData.size())) {
-    return Log::Warning("The bonus level's size is more than its cells");
+  if (level.CellData.empty()) {
+    return Log::Warning("The bonus row of level {} is damaged: it has no cells", CurrentLevel());
   }
   const Vec2 origin(level.CellData.front().xPos, level.CellData.front().yPos);
-  for (int column = 0; column < level.LevelSize.x; ++column) {
-    for (int row = 0; row < level.LevelSize.y; ++row) {
-      Spawn(std::string(kElementFolder) + "Coin", {.position = origin + Vec2(column, row)});
-      ++State().MaxCoinInBonusLevel;
+  std::vector<Vec2> spots;
+  for (const CellData& cell : level.CellData) {
+    const Vec2 offset = Vec2(cell.xPos, cell.yPos) - origin;
+    const Vec2 step = glm::round(offset);
+    if (OnGrid(offset.x, step.x, level.LevelSize.x) && OnGrid(offset.y, step.y, level.LevelSize.y)) {
+      spots.push_back(step);
     }
+  }
+  std::ranges::sort(spots, [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  const auto repeated = std::ranges::unique(spots);
+  spots.erase(repeated.begin(), repeated.end());
+
+  for (const Vec2 step : spots) {
+    if (Spawn(std::string(kElementFolder) + "Coin", {.position = origin + step})) ++State().MaxCoinInBonusLevel;
+  }
+  const double asked = Steps(level.LevelSize.x) * Steps(level.LevelSize.y);
+  if (static_cast<double>(spots.size()) < asked) {
+    Log::Warning("The bonus row of level {} is damaged: its size asks for {:.0f} coins, and its cells take {}",
+                 CurrentLevel(), asked, spots.size());
   }
 }
 

@@ -33,7 +33,6 @@ using ZIRK::AdBridge;
 namespace {
 
 constexpr int kLastLevelWithoutShop = 5;
-constexpr int kBonusSeconds = 30;
 constexpr float kBannerSeconds = 2.5f;
 
 void WinLevel() {

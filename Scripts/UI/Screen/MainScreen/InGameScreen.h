@@ -68,7 +68,9 @@ class InGameScreen : public UIBase {
   bool isOpenOfferItemPopup_ = false;
   /// The banner's time and the countdown are one routine, so that there is never a second clock.
   engine::RoutineHandle countDownLevelBonusCoroutine_;
-  int levelBonusTimeLeft_ = 0;
+  /// How long a bonus level lasts once its banner has gone.
+  static constexpr int kBonusSeconds = 30;
+  int levelBonusTimeLeft_ = kBonusSeconds;
   bool showBonusNoti_ = false;
 };
 
