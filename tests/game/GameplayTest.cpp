@@ -527,7 +527,7 @@ TEST_F(BadBoards, ABonusRowThatAsksForMoreCoinsThanItHasCellsPutsOneOnEachCellAn
   const MazeBoard board = MazeBoard::FromPicture({"P..", "..."}, true);
   std::vector<Vec2> cells;
   for (const auto& cell : board.cells) cells.push_back(cell.position);
-  // Rows and columns: a column and three rows too many, then a grid that no loop over it would finish.
+  // A grid that no loop over it would finish, then one of two columns and two rows more than the board's.
   for (const char* size : {"100000,100000", "5,4"}) {
     assets.Write("CSVData/MazeGameplayLevel.csv",
                  testing_support::MazeTable(board.Cells().dump(), board.Elements().dump(), size, true, kMazeLevel));

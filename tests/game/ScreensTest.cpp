@@ -550,4 +550,20 @@ TEST_F(Screens, TheLevelTestButtonStepsThroughTheTableAndUnlocksNothing) {
   EXPECT_EQ(TextOf("InGameScreen/levelTxt"), "Level   1");
 }
 
+TEST_F(Screens, TheLevelListIsBuiltOnceOnTheFrameAfterTheScreenIsFirstShown) {
+  ReturnAt(5);
+  const engine::SceneObject& list = *Managers::UIManager::Instance().GetScreen("LevelScreen").Find("levelContainer");
+  Managers::UIManager::Instance().OpenScreen("LevelScreen", true);
+  EXPECT_TRUE(list.Children().empty());
+  Frames(1);
+  // Forty levels, seventeen to a tile.
+  ASSERT_EQ(list.Children().size(), 3u);
+  const engine::SceneObject* first = list.Children().front().get();
+
+  Press("LevelScreen/backBtn");
+  Press("HomeScreen/levelBtn");
+  ASSERT_EQ(list.Children().size(), 3u);
+  EXPECT_EQ(list.Children().front().get(), first);
+}
+
 }  // namespace

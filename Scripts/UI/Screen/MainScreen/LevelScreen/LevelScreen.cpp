@@ -19,9 +19,8 @@ constexpr int kTutorialLevel = 11;
 
 }  // namespace
 
-// The tiles are there before the first showing, so that no empty list is drawn and the tutorial has one to scroll.
-void LevelScreen::OnCreate() {
-  UIBase::OnCreate();
+// The tiles are built once, from the table as it stands when the screen is first shown.
+void LevelScreen::OnStart() {
   OnClick(backBtn, &LevelScreen::OnBackBtn);
   InitLevelTile();
 }

@@ -15,7 +15,7 @@ class LevelScreen : public UIBase {
   engine::Ref<Tutorial::Level10::TutorialLevel10> tutorialLevel10;
 
  protected:
-  void OnCreate() override;
+  void OnStart() override;
   void OnShow() override;
   void OnHide() override { tutCoroutine_.Stop(); }
 
