@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 
 #include "Scripts/Data/CacheGameStateData.h"
 #include "Scripts/Data/UserLocalData.h"
@@ -52,7 +53,7 @@ class Screens : public testing_support::Game {
   void ReturnAt(int level, Json record = Json::object()) {
     record["MaxLevelUnlock"] = record["CurrentLevel"] = level;
     record.emplace("FirstTimeInTheDayOpenLimitedPopupDay", "2026-01-01 01:00:00");
-    record["OwnedLineColorIdList"] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    record.emplace("OwnedLineColorIdList", Json{0, 1, 2, 3, 4, 5, 6, 7, 8});
     record.emplace("OwnedToiletSkinIdList", Json{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
     run.reset();
     data.Write("prefs.json", Json{{"LD-UserLocalData", record.dump()}}.dump());
@@ -529,6 +530,43 @@ TEST_F(Screens, TheShopDotShowsOnceTheCoinsWouldBuyASkin) {
   for (int coins : {299, 300}) {
     ReturnAt(4, {{"CoinArchived", coins}, {"ToiletGachaCostByCoin", 400}});
     EXPECT_EQ(IsShown("HomeScreen", "shopNotification"), coins == 300);
+  }
+}
+
+TEST_F(Screens, TheShopDotGoesOnlyWhenNeitherTabHasASkinLeftToDraw) {
+  // Every baby is owned; the house tab, which the visit never opens, may still have some to draw.
+  for (const auto& [houses, dotStays] : {std::pair{Json{0}, true}, {Json{0, 1, 2, 3, 4, 5, 6, 7, 8}, false}}) {
+    SCOPED_TRACE(houses.dump());
+    ReturnAt(4, {{"CoinArchived", 300}, {"OwnedLineColorIdList", houses}});
+    ASSERT_TRUE(IsShown("HomeScreen", "shopNotification"));
+    Press("HomeScreen/shopBtn");
+    Press("ShopScreen/backBtn");
+    ASSERT_EQ(Shown(), Names{"HomeScreen"});
+    EXPECT_EQ(IsShown("HomeScreen", "shopNotification"), dotStays);
+  }
+}
+
+TEST_F(Screens, AMisdirectedOpeningLeavesTheOverlayClosableAndTheScreenUnderIt) {
+  const struct {
+    const char* name;
+    bool isCloseCurrentScreen;
+  } openings[] = {{"SettingPopup", false}, {"Nowhere", false}, {"Nowhere", true}};
+  for (const auto& [name, isCloseCurrentScreen] : openings) {
+    SCOPED_TRACE(fmt::format("{} {}", name, isCloseCurrentScreen));
+    ReturnAt(4);
+    auto& screens = Managers::UIManager::Instance();
+    Press("HomeScreen/settingBtn");
+    if (name == std::string("Nowhere")) {
+      EXPECT_THROW(screens.OpenScreen(name, isCloseCurrentScreen), std::out_of_range);
+    } else {
+      screens.OpenScreen(name, isCloseCurrentScreen);
+    }
+    Pass(1);
+    EXPECT_EQ(Shown(), (Names{"HomeScreen", "SettingPopup"}));
+    EXPECT_EQ(screens.GetUnderOverlayScreenName(), std::optional<std::string>("HomeScreen"));
+    Press("SettingPopup/closeBtn");
+    EXPECT_EQ(Shown(), Names{"HomeScreen"});
+    EXPECT_EQ(Look()["screen"], "HomeScreen");
   }
 }
 

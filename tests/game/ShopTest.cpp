@@ -16,10 +16,10 @@ class Shop : public testing_support::Game {
  protected:
   void SetUp() override { Start(); }
 
-  /// A returning player at level 3 with those coins, on the home screen.
-  void Start(int coins = 0) {
+  /// A returning player at level 3 with those coins and what `record` adds, on the home screen.
+  void Start(int coins = 0, engine::Json record = engine::Json::object()) {
     run.reset();
-    const engine::Json record{{"MaxLevelUnlock", 3}, {"CurrentLevel", 3}, {"CoinArchived", coins}};
+    record.update({{"MaxLevelUnlock", 3}, {"CurrentLevel", 3}, {"CoinArchived", coins}});
     data.Write("prefs.json", engine::Json{{"LD-UserLocalData", record.dump()}}.dump());
     Launch();
     // The app-open advert holds the loading screen up until it is closed.
@@ -107,6 +107,39 @@ TEST_F(Shop, WatchedAdvertsUnlockACardAndPayCoins) {
   SeeAdvert("ShopScreen/watchAdsBtn");
   EXPECT_EQ(User().TotalCoinEarned, 200);
   EXPECT_EQ(Texts().at("ShopScreen/userCoinAmountTxt"), "200");
+}
+
+TEST_F(Shop, CoinsSpentWhileTheAdvertsCoinsCountUpShowAtOnceAndStay) {
+  Start(300);
+  Press("HomeScreen/shopBtn");
+  Tap("ShopScreen/watchAdsBtn");
+  Wait(4);
+  Tap("Advert/close");
+  for (int i = 0; i < 40 && Texts().at("ShopScreen/userCoinAmountTxt") == "300"; ++i) Wait(0.1);
+  ASSERT_NE(Texts().at("ShopScreen/userCoinAmountTxt"), "300") << "the count-up began";
+  Tap("ShopScreen/gachaBtn");
+  ASSERT_EQ(User().CoinArchived, 200);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Texts().at("ShopScreen/userCoinAmountTxt"), "200");
+    Wait(0.1);
+  }
+}
+
+TEST_F(Shop, AnAdvertWatchedOnADrawnCardAddsNothing) {
+  // The pool holds baby 2 alone, so the random unlock draws it and the card keeps its advert button for a moment.
+  const Ids owned = {0, 1, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14};
+  for (const Ids& watched : {Ids{}, Ids{2}}) {
+    SCOPED_TRACE(watched.size());
+    Start(300, {{"OwnedToiletSkinIdList", owned}, {"ToiletSkinItemIdHaveWatchedAdsList", watched}});
+    Press("HomeScreen/shopBtn");
+    Tap("ShopScreen/gachaBtn");
+    SeeAdvert("ShopScreen/notOnwedBtn#2");
+    Ids expected = owned;
+    expected.push_back(2);
+    EXPECT_EQ(User().OwnedToiletSkinIdList, expected);
+    EXPECT_EQ(User().ToiletSkinItemIdHaveWatchedAdsList, watched);
+    EXPECT_EQ(User().CurrentUsingToiletSkinId, 2);
+  }
 }
 
 TEST_F(Shop, AnOfferGivesOnlyTheSkinWhoseAdvertWasWatched) {
