@@ -107,6 +107,50 @@ TEST_F(ResultPopups, ASkipThatFillsTheBarOffersTheSkinBeforeTheNextLevel) {
   EXPECT_EQ(User().CurrentLevel, 7);
 }
 
+TEST_F(ResultPopups, ABarThatHasAlreadyReachedItsRewardFillsAndThenFreesTheButtons) {
+  EndMaze("WinPopup", 6, 6);
+  Wait(2);
+  ASSERT_EQ(Screen(), "UnlockSkinPopup");
+  Tap("UnlockSkinPopup/noThanksBtn");
+  // A replayed level won before any level is built: the reward is still the one of level 6, no levels away.
+  User().CurrentLevel = 3;
+  Managers::UIManager::Instance().OpenScreen("WinPopup", true);
+  Wait(0.2);
+  CloseAdvert();
+  Wait(2);
+  EXPECT_EQ(Texts()["WinPopup/progressTxt"], "100%");
+  ASSERT_EQ(Screen(), "UnlockSkinPopup");
+  Tap("UnlockSkinPopup/noThanksBtn");
+  Wait(0.1);
+  Tap("WinPopup/nextBtn");
+  EXPECT_EQ(Screen(), "InGameScreen");
+}
+
+TEST_F(ResultPopups, TheUnlockSkinPopupGrantsTheSkinItShowedHoweverLateTheRewardComes) {
+  EndMaze("WinPopup", 6, 6);
+  Wait(2);
+  ASSERT_EQ(Screen(), "UnlockSkinPopup");
+  const Config::ShopItem shown = *CacheGameStateData::Instance().NextRewardItem;
+  Tap("UnlockSkinPopup/claimBtn");
+  Wait(1);
+  // Play moves on before the advert pays: the popup goes, the next level chooses the next reward, and the shop opens
+  // over that level.
+  auto& screens = Managers::UIManager::Instance();
+  screens.CloseCurrentScreen();
+  UI::LevelEntry::BuildLevel();
+  screens.OpenScreen("InGameScreen", true);
+  screens.OpenScreen("ShopScreen", false);
+  const Config::ShopItem next = *CacheGameStateData::Instance().NextRewardItem;
+  ASSERT_NE(next.unlockItemAtLevel, shown.unlockItemAtLevel);
+  Wait(3);
+  Tap("Advert/close");
+  Wait(0.1);
+  EXPECT_TRUE(Data::Skins::IsOwned(shown.LimitedRewardType, shown.ItemId));
+  EXPECT_EQ(Data::Skins::Current(shown.LimitedRewardType), shown.ItemId);
+  EXPECT_FALSE(Data::Skins::IsOwned(next.LimitedRewardType, next.ItemId));
+  EXPECT_EQ(Screen(), "ShopScreen");
+}
+
 TEST_F(ResultPopups, ARewardReportedThriceIsPaidOnce) {
   engine::App().Service<platform::AdMobStandIn>().rewardsPerAdvert = 3;
   EndMaze("WinPopup", 2, 2);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "Scripts/Managers/Audio/AudioManager.h"
 #include "Scripts/Managers/UIManager.h"
 #include "Scripts/UI/Creative/LevelCheatBtn.h"
+#include "Scripts/Utils/CountDownTimer.h"
 #include "app/Installation.h"
 #include "engine/resources/Json.h"
 #include "engine/skeleton/SkeletonView.h"
@@ -522,6 +524,23 @@ TEST_F(Screens, AnOfferThatRunsOutUnderAPopupOnTheNextDayStrandsNeither) {
   Execute("clock 86400");
   Wait(1);
   EXPECT_TRUE(User().FirstTimeInTheDayOpenLimitedPopupDay->starts_with("2026-01-02"));
+  EXPECT_EQ(Shown(), Names{"HomeScreen"});
+  EXPECT_EQ(Look()["screen"], "HomeScreen");
+}
+
+TEST_F(Screens, AnOfferThatRunsOutDuringItsAdvertGrantsTheSkinThatWasWatchedFor) {
+  // The second limited baby skin is on offer since this evening; the next period will offer the first.
+  startClock = *engine::DateTime::Parse("2026-01-01 20:30:00");
+  ReturnAt(7, {{"OwnedToiletSkinIdList", {0}},
+               {"CurrentLimitedSkinId", 16},
+               {"FirstTimeInTheDayOpenLimitedPopupDay", "2026-01-01 20:00:00"}});
+  User().MaxLevelUnlock += 4;
+  Press("HomeScreen/limitedSkinBtn");
+  Execute(fmt::format("clock {}", std::floor(Utils::CountDownTimer::GetTimeLeft()) - 1));
+  SeeAdvert("LimitedSkinPopup/claimBtn");
+  EXPECT_TRUE(User().FirstTimeInTheDayOpenLimitedPopupDay->starts_with("2026-01-02")) << "a new period has begun";
+  EXPECT_EQ(User().OwnedToiletSkinIdList, (std::vector<int>{0, 16}));
+  EXPECT_EQ(User().CurrentUsingToiletSkinId, 16);
   EXPECT_EQ(Shown(), Names{"HomeScreen"});
   EXPECT_EQ(Look()["screen"], "HomeScreen");
 }

@@ -165,6 +165,17 @@ TEST_F(Shop, AClaimedLimitedSkinIsWornAndMakesWayForTheNext) {
   EXPECT_EQ(Screens().GetCurrentScreenName(), "HomeScreen");
 }
 
+TEST_F(Shop, ALimitedOfferWithNoSkinAsksForNoAdvertAndGrantsNothing) {
+  User().CurrentLimitedSkinId = Data::UserLocalData::kNoLimitedSkin;
+  OpenPopup("LimitedSkinPopup");
+  Tap("LimitedSkinPopup/claimBtn");
+  Wait(4);
+  const bool advertUp = std::ranges::count(Buttons(), "Advert/close", &Target::name) > 0;
+  EXPECT_FALSE(advertUp);
+  if (advertUp) Press("Advert/close");
+  EXPECT_EQ(User().OwnedToiletSkinIdList, Ids{0});
+}
+
 TEST_F(Shop, AnAdvertThatReportsItsRewardThriceGrantsItOnce) {
   engine::App().Service<platform::AdMobStandIn>().rewardsPerAdvert = 3;
   auto& state = Data::CacheGameStateData::Instance();
