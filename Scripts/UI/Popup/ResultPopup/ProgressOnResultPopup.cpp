@@ -34,7 +34,7 @@ float ProgressValue() {
   const auto from = static_cast<float>(state.LastLevelUnlockASkin);
   const float passed = static_cast<float>(UserLocalData::Instance().MaxLevelUnlock) - 1 - from;
   const float needed = static_cast<float>(state.NextRewardItem->unlockItemAtLevel) - from;
-  // Dividing by no levels at all would give a bar that neither stops nor fills, and so never frees the buttons.
+  // With no levels between the two, the reward has been reached: the bar stands full rather than dividing by nothing.
   return needed > 0 ? passed / needed : kFull;
 }
 
