@@ -261,6 +261,34 @@ TEST_F(Maze, ALineErasedUnderTheFingerWhenTheLevelIsLostStaysErased) {
   Up();
 }
 
+// A lost walker stands hidden where it fell, a winner hidden on its home: neither may be led to another end.
+TEST_F(Maze, OnceTheLevelIsDecidedTheWalkerCanNotBeDrawnAgain) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> picture;
+    std::vector<Vec2> deciding;
+    GameState decided;
+    /// Where a second stroke from the walker goes.
+    Vec2 then;
+  };
+  for (const Row& row :
+       {Row{"lost, then led home", {"H.", "OP"}, {{0.5f, -0.5f}, {-0.5f, -0.5f}}, GameState::Lose, {-0.5f, 0.5f}},
+        Row{"home, then led into the hole",
+            {"HO", ".P"},
+            {{0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 0.5f}},
+            GameState::Win,
+            {0.5f, 0.5f}}}) {
+    PlayMaze(MazeBoard::FromPicture(row.picture));
+    Draw(row.deciding);
+    ASSERT_EQ(Outcome(), row.decided) << row.name;
+    const Vec2 feet = Walker()->Object().Position();
+    Draw({feet + Vec2(0, 0.3f), row.then});
+    Wait(1);
+    EXPECT_EQ(State(), row.decided) << row.name;
+    EXPECT_EQ(Walker()->Object().Position(), feet) << row.name;
+  }
+}
+
 TEST_F(Maze, ATeleportPutsTheWalkerOnItsPairAndNotBack) {
   PlayMaze(MazeBoard::FromPicture({"1.H", "...", "P.1"}));
   Stroke({{-1, -1}, {-1, 1}});
@@ -388,6 +416,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {{{2, 4}, {2, 12}}, {{7, 4}, {7, 15}}},
                     GameState::OnPlay}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every monster has its line once the walks begin; these two lose while still free.
+TEST_F(Parking, MonstersThatStandTouchingLoseAtOnceAndCanNotThenBeDrawn) {
+  PlayParking(
+      {{{"p_monster_blue", {2, 8}}, {"p_monster_red", {2.6f, 8}}, {"p_door_blue", {2, 12}}, {"p_door_red", {5, 12}}}});
+  ASSERT_EQ(State(), GameState::Lose);
+  for (const char* id : {"p_monster_blue", "p_monster_red"}) {
+    const Vec2 at = PieceOf(id).Position();
+    PressAt(at);
+    MoveTo(at + Vec2(0, 0.5f));
+    MoveTo(at + Vec2(0, 1));
+    for (const char* monster : {"p_monster_blue", "p_monster_red"}) {
+      EXPECT_TRUE(LineOf(*PieceOf(monster).Get<Gameplay::NewModeElement::Player::Monster>()).empty()) << id;
+    }
+    Up();
+  }
+}
 
 TEST_F(Parking, OnlyTheDoorsThatTakeTheMonsterLightUpWhileItIsDrawn) {
   PlayParking({TwoMonstersAnd({{"p_door_blue", {1, 15}}, {"p_door_red", {4, 15}}, {"p_door_all", {8, 15}}})});
@@ -542,6 +587,28 @@ TEST_F(BadBoards, ABonusRowThatAsksForMoreCoinsThanItHasCellsPutsOneOnEachCellAn
   Draw({{1, 0.5f}, {1, -0.5f}, {-1, -0.5f}});
   EXPECT_EQ(Outcome(), GameState::Win);
   EXPECT_EQ(Data::CacheGameStateData::Instance().CacheArchivedCoin, 60);
+}
+
+TEST_F(BadBoards, CoinsWorthNothingAreEatenAndTheBonusLevelIsWonByItsClock) {
+  // The bonus banner's two and a half seconds, then the clock's thirty.
+  constexpr double kBonusClock = 33;
+  assets.Write("MiscParam.json", R"({"coinPlusPerCoinElement":0})");
+  assets.Write("CSVData/MazeGameplayLevel.csv",
+               testing_support::MazeTable(MazeBoard::FromPicture({"P..", "..."}, true), kMazeLevel));
+  BeNew();
+  Launch();
+  Wait(kLoadingSeconds);
+  // A player who has come as far as the level: on a newcomer's first level the bonus clock stands still.
+  User().CurrentLevel = User().MaxLevelUnlock = kMazeLevel;
+  StartLevel(Data::CurrentGameplayMode::ClassicMode);
+  Stroke({{-1, 0.5f}, {1, 0.5f}});
+  Stroke({{1, 0.5f}, {1, -0.5f}, {-1, -0.5f}});
+  Wait(1);
+  EXPECT_TRUE(Pieces("Coin").empty());
+  EXPECT_EQ(State(), GameState::OnPlay) << "no count of coins ends it";
+  EXPECT_EQ(Outcome(kBonusClock), GameState::Win) << "the clock ends it";
+  EXPECT_EQ(Data::CacheGameStateData::Instance().CacheArchivedCoin, 0);
+  EXPECT_FALSE(Logged("[error]"));
 }
 
 }  // namespace

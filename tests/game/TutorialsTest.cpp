@@ -139,6 +139,22 @@ TEST_F(Tutorials, TheBoxsHandComesAfterTheCloseUpAndGoesWithTheFirstPush) {
   EXPECT_EQ(MainCamera().orthographicSize, DefaultCameraSize());
 }
 
+// In the close-up only the walker's head is in view, above the banner, and a finger on it is enough.
+TEST_F(Tutorials, ABoxReachedDuringTheCloseUpStillBringsTheCameraBack) {
+  StartAtLevel(3);
+  Frames(2);
+  const Vec2 head = Tree().Root().Find("player")->Position() + Vec2(0, 0.8f);
+  Down(MainCamera().WorldToScreen() * head);
+  Move(MainCamera().WorldToScreen() * Vec2(0.5f, 0));  // The box.
+  Up();
+  for (int frame = 0; frame < kWalk * kFramesPerSecond && IsShown("Tutorial_Lv3"); ++frame) Frames(1);
+  ASSERT_FALSE(IsShown("Tutorial_Lv3")) << "the push ends the tutorial";
+  ASSERT_LT(MainCamera().orthographicSize, DefaultCameraSize()) << "still in the close-up";
+  Wait(kWalk);
+  EXPECT_EQ(MainCamera().orthographicSize, DefaultCameraSize());
+  EXPECT_LT(glm::distance(CameraPlace(), kBoardMiddle), kNear);
+}
+
 TEST_F(Tutorials, ADemonstrationCutShortLeavesNoSoundLoopingAndNoZoom) {
   struct Cut {
     int level;
