@@ -589,24 +589,18 @@ TEST_F(BadBoards, ABonusRowThatAsksForMoreCoinsThanItHasCellsPutsOneOnEachCellAn
   EXPECT_EQ(Data::CacheGameStateData::Instance().CacheArchivedCoin, 60);
 }
 
-TEST_F(BadBoards, CoinsWorthNothingAreEatenAndTheBonusLevelIsWonByItsClock) {
-  // The bonus banner's two and a half seconds, then the clock's thirty.
-  constexpr double kBonusClock = 33;
+TEST_F(BadBoards, CoinsWorthNothingStillWinTheBonusLevelWithTheLastOneEaten) {
   assets.Write("MiscParam.json", R"({"coinPlusPerCoinElement":0})");
   assets.Write("CSVData/MazeGameplayLevel.csv",
                testing_support::MazeTable(MazeBoard::FromPicture({"P..", "..."}, true), kMazeLevel));
-  BeNew();
-  Launch();
-  Wait(kLoadingSeconds);
-  // A player who has come as far as the level: on a newcomer's first level the bonus clock stands still.
-  User().CurrentLevel = User().MaxLevelUnlock = kMazeLevel;
-  StartLevel(Data::CurrentGameplayMode::ClassicMode);
+  StartMaze();
   Stroke({{-1, 0.5f}, {1, 0.5f}});
-  Stroke({{1, 0.5f}, {1, -0.5f}, {-1, -0.5f}});
+  Stroke({{1, 0.5f}, {1, -0.5f}});
   Wait(1);
+  EXPECT_EQ(State(), GameState::OnPlay) << "two coins are left";
+  Draw({{1, -0.5f}, {-1, -0.5f}});
+  EXPECT_EQ(Outcome(), GameState::Win);
   EXPECT_TRUE(Pieces("Coin").empty());
-  EXPECT_EQ(State(), GameState::OnPlay) << "no count of coins ends it";
-  EXPECT_EQ(Outcome(kBonusClock), GameState::Win) << "the clock ends it";
   EXPECT_EQ(Data::CacheGameStateData::Instance().CacheArchivedCoin, 0);
   EXPECT_FALSE(Logged("[error]"));
 }

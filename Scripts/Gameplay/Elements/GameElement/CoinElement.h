@@ -27,6 +27,8 @@ class CoinElement : public BoardElement {
 
  private:
   engine::Routine BeEaten();
+  /// Every coin on the board has been eaten to its end.
+  static bool NoCoinLeft();
 };
 
 }  // namespace Gameplay::Elements::GameElement
