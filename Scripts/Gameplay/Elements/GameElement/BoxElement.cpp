@@ -21,7 +21,6 @@ Vec2 AwayFrom(Vec2 toWalker) {
 }  // namespace
 
 void BoxElement::OnStart() {
-  isPushed_ = false;
   Freeze();
   isMove_ = true;
 }

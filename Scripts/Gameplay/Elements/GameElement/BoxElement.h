@@ -28,8 +28,6 @@ class BoxElement : public Gameplay::Elements::BoardElement {
 
   /// Free to slide: from its start-up until it meets something.
   bool isMove_ = false;
-  /// Cleared at start-up; no rule of the box reads it.
-  bool isPushed_ = false;
 };
 
 }  // namespace GamePlay::Elements::GameElement

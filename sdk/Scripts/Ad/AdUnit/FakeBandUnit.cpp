@@ -104,8 +104,7 @@ bool FakeBandUnit::Show(int id, AdStateCallback callback, AdPlacement /*placemen
     try {
       tell(AdUnitState::Interupt);
     } catch (const std::exception& error) {
-      Log::Error("call back on {} fail: Error: ", ToString(_adFomart));
-      Log::Error("{}", error.what());
+      FakeNetwork::LogFailedCallback(ToString(_adFomart), error);
     }
     return true;
   }

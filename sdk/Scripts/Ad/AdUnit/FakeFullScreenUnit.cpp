@@ -107,8 +107,7 @@ void FakeFullScreenUnit::TellShow(const AdStateCallback& callback, int id, AdUni
     if (state == AdUnitState::Open) {
       Log::Error("call back on {} fail: Error: {} ", Subject(id), error.what());
     } else {
-      Log::Error("call back on {} fail: Error: ", Subject(id));
-      Log::Error("{}", error.what());
+      FakeNetwork::LogFailedCallback(Subject(id), error);
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "sdk/Scripts/AdEnums.h"
@@ -16,5 +17,7 @@ bool LoadFails();
 bool ShowFails();
 /// What a fake advert says of itself: the format, the unit id and the network the unit is configured for.
 std::string Description(AD_TYPE format, const std::string& unitId, AD_NETWORK network);
+/// Logs a show callback that threw, on two lines: whose it was, then what it said.
+void LogFailedCallback(const std::string& subject, const std::exception& error);
 
 }  // namespace ZIRK::FakeNetwork
